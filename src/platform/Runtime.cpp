@@ -1,0 +1,114 @@
+#include "platform/Runtime.h"
+
+#include "platform/display/Clip.h"
+#include "platform/events/KeyEvent.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace tav {
+
+namespace {
+Runtime*& currentRuntime() {
+    static Runtime* runtime = nullptr;
+    return runtime;
+}
+} // namespace
+
+void Application::exit(int code) {
+    if (_exitRequested) return;
+    _exitRequested = true;
+    _exitCode = code;
+}
+
+Runtime::Runtime(Clock& clock, RuntimeConfig config)
+    : _clock(clock), _config(config),
+      _stage(std::make_shared<Stage>(config.stageWidth, config.stageHeight, config.frameRate)) {
+    _previous = currentRuntime();
+    currentRuntime() = this;
+}
+
+Runtime::~Runtime() {
+    // Take the tree down while timers and the runtime still exist, so removal listeners see a whole world.
+    _stage->removeChildren();
+    if (currentRuntime() == this) currentRuntime() = _previous;
+}
+
+Runtime* Runtime::current() { return currentRuntime(); }
+
+void Runtime::deliverInput() {
+    while (!_input.empty()) {
+        InputEvent in = _input.front();
+        _input.pop_front();
+        switch (in.kind) {
+        case InputEvent::Kind::PointerMove:
+            _stage->pointerMove(in.point);
+            break;
+        case InputEvent::Kind::PointerDown:
+            _stage->pointerMove(in.point);
+            _stage->pointerDown();
+            break;
+        case InputEvent::Kind::PointerUp:
+            _stage->pointerMove(in.point);
+            _stage->pointerUp();
+            break;
+        case InputEvent::Kind::KeyDown:
+        case InputEvent::Kind::KeyUp: {
+            const char* type = in.kind == InputEvent::Kind::KeyDown ? KeyEvent::KEY_DOWN : KeyEvent::KEY_UP;
+            KeyEvent e(type, in.keyCode);
+            _application.dispatchEvent(e);
+            if (!e.isPropagationStopped()) {
+                KeyEvent onStage(type, in.keyCode);
+                _stage->dispatchEvent(onStage);
+            }
+            break;
+        }
+        }
+    }
+}
+
+Runtime::PollerId Runtime::addPoller(std::function<void()> poll) {
+    PollerId id = _nextPoller++;
+    _pollers.emplace_back(id, std::move(poll));
+    return id;
+}
+
+void Runtime::removePoller(PollerId id) {
+    std::erase_if(_pollers, [id](const auto& p) { return p.first == id; });
+}
+
+void Runtime::tick() {
+    ++_ticks;
+    deliverInput();
+    _timers.runDue(_clock.nowMs());
+    auto pollers = _pollers;
+    for (const auto& [id, poll] : pollers) poll();
+    broadcastEnterFrame();
+    advanceTimelines(*_stage);
+    if (_render) _render(*_stage);
+}
+
+std::int64_t getTimer() {
+    Runtime* r = Runtime::current();
+    return r ? r->clock().nowMs() : 0;
+}
+
+TimerId setTimeout(std::int64_t delayMs, std::function<void()> fn) {
+    Runtime* r = Runtime::current();
+    assert(r && "setTimeout needs a runtime");
+    return r ? r->timers().setTimeout(delayMs, std::move(fn), r->clock().nowMs()) : 0;
+}
+
+TimerId setInterval(std::int64_t intervalMs, std::function<void()> fn) {
+    Runtime* r = Runtime::current();
+    assert(r && "setInterval needs a runtime");
+    return r ? r->timers().setInterval(intervalMs, std::move(fn), r->clock().nowMs()) : 0;
+}
+
+void clearTimeout(TimerId id) {
+    if (Runtime* r = Runtime::current()) r->timers().clear(id);
+}
+
+void clearInterval(TimerId id) { clearTimeout(id); }
+
+} // namespace tav

@@ -1,0 +1,101 @@
+#pragma once
+// The runtime that the game runs on: the stage, the clock, timers, input and the frame loop.
+#include "platform/display/Stage.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/time/Clock.h"
+#include "platform/time/TimerQueue.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace tav {
+
+struct RuntimeConfig {
+    double stageWidth = 800;
+    double stageHeight = 600;
+    int frameRate = 30;
+};
+
+/// One pointer or key input, as a host reports it (pointer positions in stage coordinates).
+struct InputEvent {
+    enum class Kind { PointerMove, PointerDown, PointerUp, KeyDown, KeyUp };
+    Kind kind = Kind::PointerMove;
+    Point point;
+    int keyCode = 0;
+};
+
+/// The application as a whole: receives key events before the stage, and can be asked to exit.
+class Application : public EventDispatcher {
+public:
+    /// Asks the host to end the program with the code after the current tick.
+    void exit(int code = 0);
+    bool exitRequested() const { return _exitRequested; }
+    int exitCode() const { return _exitCode; }
+
+private:
+    bool _exitRequested = false;
+    int _exitCode = 0;
+};
+
+/// Owns the stage and runs the frame loop on one thread. One tick runs, in this order:
+///   1. input the host queued since the last tick (pointer, then keys, in arrival order);
+///   2. timers that are due, in due order;
+///   3. pollers: replies of web requests and ends of sounds that have arrived;
+///   4. enter-frame to every object that listens for it;
+///   5. playing timelines advance one frame (children built, then frame scripts);
+///   6. the renderer, if one is attached.
+/// Hosts advance the clock, then call tick().
+class Runtime {
+public:
+    explicit Runtime(Clock& clock, RuntimeConfig config = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    /// The runtime the game code talks to (the most recently made one that is still alive).
+    static Runtime* current();
+
+    Stage& stage() { return *_stage; }
+    const std::shared_ptr<Stage>& stagePtr() const { return _stage; }
+    Clock& clock() { return _clock; }
+    TimerQueue& timers() { return _timers; }
+    Application& application() { return _application; }
+    const RuntimeConfig& config() const { return _config; }
+
+    void queueInput(const InputEvent& event) { _input.push_back(event); }
+    /// Delivers the queued input now (step 1 of a tick; hosts may also call it between ticks).
+    void deliverInput();
+
+    using PollerId = std::uint32_t;
+    PollerId addPoller(std::function<void()> poll);
+    void removePoller(PollerId id);
+    void setRenderer(std::function<void(Stage&)> render) { _render = std::move(render); }
+
+    void tick();
+    std::uint64_t ticks() const { return _ticks; }
+
+private:
+    Clock& _clock;
+    RuntimeConfig _config;
+    std::shared_ptr<Stage> _stage;
+    TimerQueue _timers;
+    Application _application;
+    std::deque<InputEvent> _input;
+    std::vector<std::pair<PollerId, std::function<void()>>> _pollers;
+    PollerId _nextPoller = 1;
+    std::function<void(Stage&)> _render;
+    std::uint64_t _ticks = 0;
+    Runtime* _previous = nullptr;
+};
+
+/// Milliseconds since the app started, on the current runtime's clock.
+std::int64_t getTimer();
+/// One-shot and repeating timers on the current runtime; ids are never 0.
+TimerId setTimeout(std::int64_t delayMs, std::function<void()> fn);
+TimerId setInterval(std::int64_t intervalMs, std::function<void()> fn);
+void clearTimeout(TimerId id);
+void clearInterval(TimerId id);
+
+} // namespace tav

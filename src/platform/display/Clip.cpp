@@ -1,0 +1,226 @@
+#include "platform/display/Clip.h"
+
+#include "platform/display/ScriptBatch.h"
+#include "platform/display/Stage.h"
+#include "platform/io/DebugLog.h"
+#include "platform/timeline/ClipLibrary.h"
+
+#include <algorithm>
+
+namespace tav {
+
+Clip::Clip() = default;
+Clip::~Clip() = default;
+
+int Clip::totalFrames() const { return _symbol ? std::max(1, _symbol->totalFrames) : 1; }
+
+const std::vector<FrameLabel>& Clip::labels() const {
+    static const std::vector<FrameLabel> none;
+    return _symbol ? _symbol->labels : none;
+}
+
+int Clip::frameOfLabel(std::string_view label) const { return _symbol ? _symbol->frameOfLabel(label) : 0; }
+
+std::string Clip::currentLabel() const {
+    std::string found;
+    for (const auto& l : labels())
+        if (l.frame <= _currentFrame) found = l.name;
+    return found;
+}
+
+std::string Clip::currentFrameLabel() const {
+    for (const auto& l : labels())
+        if (l.frame == _currentFrame) return l.name;
+    return {};
+}
+
+void Clip::play() { _playing = true; }
+void Clip::stop() { _playing = false; }
+
+void Clip::gotoAndStop(int frame) { goTo(frame, false); }
+void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+
+void Clip::gotoAndStop(std::string_view label) {
+    int f = frameOfLabel(label);
+    if (f == 0) {
+        trace("gotoAndStop: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
+        return;
+    }
+    goTo(f, false);
+}
+
+void Clip::gotoAndPlay(std::string_view label) {
+    int f = frameOfLabel(label);
+    if (f == 0) {
+        trace("gotoAndPlay: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
+        return;
+    }
+    goTo(f, true);
+}
+
+void Clip::nextFrame() { goTo(std::min(_currentFrame + 1, totalFrames()), false); }
+void Clip::prevFrame() { goTo(std::max(_currentFrame - 1, 1), false); }
+
+void Clip::addFrameScript(int frame, std::function<void()> script) {
+    if (frame < 1 || frame > totalFrames()) {
+        trace("addFrameScript: frame " + std::to_string(frame) + " is outside 1.." + std::to_string(totalFrames()) +
+              " of \"" + name() + "\"");
+        return;
+    }
+    if (_scripts.size() < static_cast<std::size_t>(totalFrames())) _scripts.resize(static_cast<std::size_t>(totalFrames()));
+    _scripts[static_cast<std::size_t>(frame - 1)] = std::move(script);
+}
+
+bool Clip::hasFrameScript(int frame) const {
+    return frame >= 1 && static_cast<std::size_t>(frame) <= _scripts.size() &&
+           static_cast<bool>(_scripts[static_cast<std::size_t>(frame - 1)]);
+}
+
+void Clip::goTo(int frame, bool play) {
+    _playing = play;
+    frame = std::clamp(frame, 1, totalFrames());
+    if (frame == _currentFrame) return;
+    enterFrameNumber(frame);
+}
+
+void Clip::advance() {
+    if (!_playing || totalFrames() <= 1) return;
+    int next = _currentFrame >= totalFrames() ? 1 : _currentFrame + 1;
+    enterFrameNumber(next);
+}
+
+void Clip::enterFrameNumber(int frame) {
+    auto keepAlive = shared_from_this();
+    int from = _currentFrame;
+    _currentFrame = frame;
+    _scriptPending = true;
+    std::uint64_t serial = ++_entrySerial;
+    {
+        ScriptBatch batch;
+        rebuildChildren(from, frame);
+        batch.flush();
+    }
+    // A new child's script may already have moved this clip on; then that entry ran its own script.
+    if (serial == _entrySerial) runPendingScript();
+}
+
+void Clip::runPendingScript() {
+    if (!_scriptPending) return;
+    _scriptPending = false;
+    if (!hasFrameScript(_currentFrame)) return;
+    auto keepAlive = shared_from_this();
+    auto script = _scripts[static_cast<std::size_t>(_currentFrame - 1)]; // the script may replace itself
+    script();
+}
+
+void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library) {
+    _symbol = &symbol;
+    _library = std::move(library);
+    _currentFrame = 1;
+    _playing = totalFrames() > 1;
+    _scriptPending = true;
+    rebuildChildren(0, 1);
+}
+
+Clip::Placed* Clip::findPlaced(int placementId) {
+    for (auto& p : _placed)
+        if (p.placementId == placementId) return &p;
+    return nullptr;
+}
+
+const Clip::Placed* Clip::findPlacedObject(const DisplayObject* object) const {
+    for (const auto& p : _placed)
+        if (p.object.lock().get() == object) return &p;
+    return nullptr;
+}
+
+void Clip::childWillBeRemoved(DisplayObject* child) {
+    if (_timelineRemoving) return;
+    // Taken out by code: the placement stays known, so the timeline does not build it again until the
+    // placement ends.
+    for (auto& p : _placed)
+        if (p.object.lock().get() == child) p.object.reset();
+}
+
+int Clip::insertionIndexFor(int depth) const {
+    // In front of every timeline child that lies deeper, behind the first that lies higher; children added
+    // by code stay where they are relative to the timeline's.
+    int index = 0;
+    for (int i = 0; i < numChildren(); ++i) {
+        const Placed* p = findPlacedObject(getChildAt(i));
+        if (!p) continue;
+        if (p->depth > depth) return i;
+        index = i + 1;
+    }
+    return index;
+}
+
+namespace {
+void applyTransform(DisplayObject& o, const ElementTransform& t) {
+    o.setPosition(t.x, t.y);
+    o.setScaleX(t.scaleX);
+    o.setScaleY(t.scaleY);
+    o.setRotation(t.rotation);
+    o.setAlpha(t.alpha);
+}
+} // namespace
+
+void Clip::rebuildChildren(int from, int to) {
+    if (!_symbol) return;
+    const auto& target = _symbol->elementsOf(to);
+    auto placedOnTarget = [&target](int id) {
+        return std::any_of(target.begin(), target.end(), [id](const FrameElement& e) { return e.placementId == id; });
+    };
+
+    // Children whose placement ends here go first.
+    for (std::size_t i = 0; i < _placed.size();) {
+        if (placedOnTarget(_placed[i].placementId)) {
+            ++i;
+            continue;
+        }
+        auto object = _placed[i].object.lock();
+        _placed.erase(_placed.begin() + static_cast<std::ptrdiff_t>(i));
+        if (object && object->parent() == this) {
+            _timelineRemoving = true;
+            removeChild(object.get());
+            _timelineRemoving = false;
+        }
+        i = 0; // listeners of the removal may have changed the list
+    }
+
+    for (const FrameElement& element : target) {
+        if (Placed* p = findPlaced(element.placementId)) {
+            auto object = p->object.lock();
+            if (object && object->parent() == this) {
+                const FrameElement* before = from > 0 ? _symbol->element(from, element.placementId) : nullptr;
+                if (!before || !(before->transform == element.transform)) applyTransform(*object, element.transform);
+            }
+            continue;
+        }
+        if (!_library) continue;
+        auto object = _library->instantiate(element);
+        if (!object) continue;
+        object->setName(element.name);
+        applyTransform(*object, element.transform);
+        int index = insertionIndexFor(element.depth);
+        _placed.push_back(Placed{element.placementId, element.depth, object});
+        addChildAt(object, index);
+        if (auto clip = std::dynamic_pointer_cast<Clip>(object)) ScriptBatch::enqueue(clip);
+    }
+}
+
+void advanceTimelines(DisplayObject& stageRoot) {
+    std::vector<std::shared_ptr<Clip>> playing;
+    forEachInTree(stageRoot, [&playing](DisplayObject& o) {
+        auto* clip = dynamic_cast<Clip*>(&o);
+        if (clip && clip->isPlaying() && clip->totalFrames() > 1)
+            playing.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+    });
+    const DisplayObject* top = stageRoot.topAncestor();
+    for (const auto& clip : playing) {
+        if (clip->topAncestor() != top) continue; // left the tree during this pass
+        clip->advance();
+    }
+}
+
+} // namespace tav

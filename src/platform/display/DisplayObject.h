@@ -1,0 +1,145 @@
+#pragma once
+// The base of everything in the display tree: a name, a place in the tree, a transform, opacity,
+// visibility, an optional mask and filters, bounds and hit tests.
+#include "platform/core/ClassInfo.h"
+#include "platform/core/Geometry.h"
+#include "platform/display/Filters.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tav {
+
+class Container;
+class Stage;
+
+/// Which geometry a bounds query collects.
+enum class BoundsKind { Fill, WithStrokes };
+
+/// A node of the display tree. Always owned through std::shared_ptr (make one with std::make_shared);
+/// a parent owns its children, a child points to its parent without owning it.
+class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
+public:
+    static const ClassInfo& staticClass();
+    virtual const ClassInfo& classInfo() const { return staticClass(); }
+    bool isInstanceOf(const ClassInfo& cls) const { return classInfo().isSubclassOf(cls); }
+
+    DisplayObject();
+    ~DisplayObject() override;
+
+    const std::string& name() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    Container* parent() const { return _parent; }
+    /// The stage this object is shown on, or null when it is not in the stage's tree.
+    Stage* stage() const;
+    /// The top object of this object's tree below the stage (the object itself when it has no parent).
+    DisplayObject* root() const;
+    /// The outermost ancestor: the stage when on stage, otherwise the top of a detached tree.
+    const DisplayObject* topAncestor() const;
+
+    // Transform. Rotation is in degrees, reported in (-180, 180].
+    double x() const { return _x; }
+    double y() const { return _y; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    double scaleX() const { return _scaleX; }
+    double scaleY() const { return _scaleY; }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    double rotation() const;
+    void setRotation(double degrees);
+    /// The full transform into the parent's coordinates; setting it keeps skew exactly.
+    Matrix matrix() const;
+    void setMatrix(const Matrix& m);
+    /// The transform into the outermost ancestor's coordinates (the stage's when on stage).
+    Matrix concatenatedMatrix() const;
+
+    double alpha() const { return _alpha; }
+    void setAlpha(double v);
+    bool visible() const { return _visible; }
+    void setVisible(bool v);
+    bool cacheAsBitmap() const { return _cacheAsBitmap; }
+    void setCacheAsBitmap(bool v);
+
+    /// The object whose shapes clip this object. A mask is not drawn and takes no pointer events.
+    const std::shared_ptr<DisplayObject>& mask() const { return _mask; }
+    void setMask(std::shared_ptr<DisplayObject> mask);
+    /// The object this object masks, if it serves as a mask.
+    DisplayObject* maskedObject() const { return _maskedObject; }
+
+    const std::vector<Filter>& filters() const { return _filters; }
+    void setFilters(std::vector<Filter> filters);
+
+    // Coordinates.
+    Point localToGlobal(Point p) const;
+    Point globalToLocal(Point p) const;
+    /// The pointer in this object's coordinates (the origin when not on stage).
+    Point mousePosition() const;
+
+    /// Bounds of the drawn geometry in `targetSpace`'s coordinates (null: this object's own), strokes included.
+    Rect getBounds(const DisplayObject* targetSpace) const;
+    /// As getBounds, without strokes.
+    Rect getRect(const DisplayObject* targetSpace) const;
+    /// Size of the bounds in the parent's coordinates; setting it changes the scale.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    /// Is the stage point inside the bounds (shapeFlag false) or on the drawn shape (true)?
+    /// Visibility, opacity and masks are ignored, as a geometric test.
+    bool hitTestPoint(double stageX, double stageY, bool shapeFlag = false) const;
+    /// Do the stage bounds of the two objects overlap?
+    bool hitTestObject(const DisplayObject& other) const;
+
+    /// Adds this object's geometry, transformed by `toTarget`, to `bounds`.
+    virtual void collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKind kind) const;
+    /// Does the drawn geometry contain `local` (a point in this object's coordinates)? Invisible parts count;
+    /// objects that serve as masks do not, since they are never drawn.
+    virtual bool shapeContains(Point local) const;
+    /// Is the point on what is actually shown: visible parts only, clipped by masks? `stagePoint` is the same
+    /// point in stage coordinates, for the masks.
+    virtual bool visibleShapeContains(Point local, Point stagePoint) const;
+
+    /// Changes since the renderer last looked: set by every visual change, and on ancestors as "below".
+    bool isDirty() const { return _dirty; }
+    bool hasDirtyDescendant() const { return _dirtyBelow; }
+    void clearDirty() { _dirty = _dirtyBelow = false; }
+    /// Marks this object changed (called by every setter that changes what is drawn).
+    void invalidate();
+
+protected:
+    void collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const override;
+    std::shared_ptr<EventDispatcher> selfReference() override;
+    void listenersChanged(const std::string& type) override;
+
+private:
+    friend class Container;
+    friend class Stage;
+    virtual Stage* asStage() { return nullptr; }
+    virtual const Stage* asStage() const { return nullptr; }
+    bool _inEnterFrameList = false;
+    std::string _name;
+    Container* _parent = nullptr;
+    double _x = 0, _y = 0;
+    double _scaleX = 1, _scaleY = 1;
+    double _skewX = 0, _skewY = 0; // radians; rotation is skewY, equal skews mean no shear
+    double _alpha = 1;
+    bool _visible = true;
+    bool _cacheAsBitmap = false;
+    std::shared_ptr<DisplayObject> _mask;
+    DisplayObject* _maskedObject = nullptr;
+    std::vector<Filter> _filters;
+    bool _dirty = true;
+    bool _dirtyBelow = false;
+};
+
+/// Sends an enter-frame event to every object that listens for it, on the stage or not,
+/// in the order the objects first started listening.
+void broadcastEnterFrame();
+
+} // namespace tav

@@ -1,0 +1,23 @@
+#include "platform/timeline/Symbol.h"
+
+namespace tav {
+
+const std::vector<FrameElement>& Symbol::elementsOf(int frame) const {
+    static const std::vector<FrameElement> none;
+    if (frame < 1 || frame > static_cast<int>(frames.size())) return none;
+    return frames[static_cast<std::size_t>(frame - 1)];
+}
+
+const FrameElement* Symbol::element(int frame, int placementId) const {
+    for (const auto& e : elementsOf(frame))
+        if (e.placementId == placementId) return &e;
+    return nullptr;
+}
+
+int Symbol::frameOfLabel(std::string_view label) const {
+    for (const auto& l : labels)
+        if (l.name == label) return l.frame;
+    return 0;
+}
+
+} // namespace tav

@@ -1,0 +1,113 @@
+// The order of one tick, deferral by timers, and the Timer object.
+#include "platform/Runtime.h"
+#include "platform/display/Clip.h"
+#include "platform/events/KeyEvent.h"
+#include "platform/events/MouseEvent.h"
+#include "platform/events/TimerEvent.h"
+#include "platform/time/Timer.h"
+#include "support/TestSymbols.h"
+
+#include <gtest/gtest.h>
+
+namespace tav {
+namespace {
+
+std::vector<std::string>* g_tickLog = nullptr;
+
+class TickLoggingClip : public Clip {
+    TAV_CLASS(TickLoggingClip, Clip, "tests")
+
+protected:
+    void construct() override {
+        addFrameScript(2, [] { g_tickLog->push_back("timeline"); });
+    }
+};
+
+TEST(RuntimeTest, OneTickRunsInputTimersPollersEnterFrameTimelinesRender) {
+    std::vector<std::string> log;
+    g_tickLog = &log;
+    ClassRegistry::global().add<TickLoggingClip>();
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    auto lib = ClipLibrary::make();
+    test::SymbolBuilder b("Ticker", 2);
+    b.className("TickLoggingClip");
+    test::add(*lib, b);
+    auto clip = lib->create("Ticker");
+    runtime.stage().addChild(clip);
+
+    runtime.stage().addEventListener(MouseEvent::MOUSE_MOVE, Listener::make([&](Event&) { log.push_back("input"); }));
+    clip->addEventListener(Event::ENTER_FRAME, Listener::make([&](Event&) { log.push_back("enterFrame"); }));
+    runtime.addPoller([&] { log.push_back("poller"); });
+    runtime.setRenderer([&](Stage&) { log.push_back("render"); });
+    setTimeout(1, [&] { log.push_back("timer"); });
+    runtime.queueInput({InputEvent::Kind::PointerMove, {5, 5}});
+    EXPECT_TRUE(log.empty()) << "queued input waits for the tick";
+
+    clock.advanceFrame();
+    runtime.tick();
+    EXPECT_EQ((std::vector<std::string>{"input", "timer", "poller", "enterFrame", "timeline", "render"}), log);
+    g_tickLog = nullptr;
+}
+
+TEST(RuntimeTest, TimersDeferPastTheCurrentHandlerAndFireOnTheFirstDueTick) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    std::vector<std::pair<std::string, std::int64_t>> fired;
+    setTimeout(1, [&] {
+        fired.emplace_back("1ms", getTimer());
+        setTimeout(1, [&] { fired.emplace_back("nested", getTimer()); });
+    });
+    setTimeout(250, [&] { fired.emplace_back("250ms", getTimer()); });
+    TimerId cancelled = setTimeout(100, [&] { fired.emplace_back("cancelled", getTimer()); });
+    clearTimeout(cancelled);
+    for (int i = 0; i < 9; ++i) {
+        clock.advanceFrame();
+        runtime.tick();
+    }
+    using P = std::pair<std::string, std::int64_t>;
+    EXPECT_EQ((std::vector<P>{{"1ms", 33}, {"nested", 66}, {"250ms", 266}}), fired);
+}
+
+TEST(RuntimeTest, TimerObjectCountsAndCompletes) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    Timer timer(100, 3);
+    std::vector<std::string> log;
+    timer.addEventListener(TimerEvent::TIMER, Listener::make([&](Event&) {
+        log.push_back("tick " + std::to_string(timer.currentCount()) + " at " + std::to_string(getTimer()));
+    }));
+    timer.addEventListener(TimerEvent::TIMER_COMPLETE, Listener::make([&](Event&) { log.push_back("complete"); }));
+    timer.start();
+    for (int i = 0; i < 20; ++i) {
+        clock.advanceFrame();
+        runtime.tick();
+    }
+    EXPECT_EQ((std::vector<std::string>{"tick 1 at 100", "tick 2 at 200", "tick 3 at 300", "complete"}), log);
+    EXPECT_FALSE(timer.running());
+    timer.reset();
+    EXPECT_EQ(timer.currentCount(), 0);
+}
+
+TEST(RuntimeTest, KeysReachTheApplicationThenTheStage) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    std::vector<std::string> log;
+    runtime.application().addEventListener(KeyEvent::KEY_DOWN, Listener::make([&](KeyEvent& e) {
+        log.push_back("app " + std::to_string(e.keyCode()));
+        if (e.keyCode() == Keys::BACK) runtime.application().exit(0);
+    }));
+    runtime.stage().addEventListener(KeyEvent::KEY_DOWN,
+                                     Listener::make([&](KeyEvent& e) { log.push_back("stage " + std::to_string(e.keyCode())); }));
+    runtime.queueInput({InputEvent::Kind::KeyDown, {}, Keys::MENU});
+    runtime.queueInput({InputEvent::Kind::KeyDown, {}, Keys::BACK});
+    runtime.deliverInput();
+    EXPECT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[0], "app " + std::to_string(Keys::MENU));
+    EXPECT_EQ(log[1], "stage " + std::to_string(Keys::MENU));
+    EXPECT_TRUE(runtime.application().exitRequested());
+    EXPECT_EQ(runtime.application().exitCode(), 0);
+}
+
+} // namespace
+} // namespace tav
