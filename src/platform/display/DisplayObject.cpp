@@ -280,7 +280,7 @@ void broadcastEnterFrame() {
         auto o = weak.lock();
         if (!o || !o->hasEventListener(Event::ENTER_FRAME)) continue;
         Event e(Event::ENTER_FRAME);
-        o->dispatchEvent(e);
+        o->dispatchAtTarget(e);
     }
 }
 

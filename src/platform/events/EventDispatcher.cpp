@@ -87,6 +87,23 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
     }
 }
 
+bool EventDispatcher::dispatchAtTarget(Event& event) {
+    if (event._dispatching) {
+        auto copy = event.clone();
+        return dispatchAtTarget(*copy);
+    }
+    auto keepAlive = selfReference();
+    event._dispatching = true;
+    event._target = this;
+    event._stopped = event._stoppedImmediate = event._defaultPrevented = false;
+    event._phase = EventPhase::AtTarget;
+    invoke(event, false);
+    event._phase = EventPhase::None;
+    event._currentTarget = nullptr;
+    event._dispatching = false;
+    return !event._defaultPrevented;
+}
+
 bool EventDispatcher::dispatchEvent(Event& event) {
     if (event._dispatching) {
         // Re-sending an event from one of its own listeners sends a fresh copy.

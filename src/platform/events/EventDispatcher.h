@@ -35,6 +35,9 @@ public:
     /// Sends the event along its path: the path is fixed before any listener runs, so listeners may
     /// change the tree freely. Returns false when a listener called preventDefault().
     bool dispatchEvent(Event& event);
+    /// Sends the event to this object's own listeners only, with no capture or bubble phase: the way
+    /// broadcast events (enter-frame) are delivered.
+    bool dispatchAtTarget(Event& event);
 
 protected:
     /// Ancestors from the outermost down to the direct parent; empty for objects outside a tree.

@@ -1,0 +1,65 @@
+#include "app/HeadlessHost.h"
+
+#include "BuildSettings.h"
+#include "app/GameFactory.h"
+#include "app/InputScript.h"
+#include "app/ScriptRunner.h"
+#include "platform/Runtime.h"
+#include "platform/core/Random.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/io/DebugLog.h"
+#include "platform/time/Clock.h"
+#include "platform/timeline/ClipLibrary.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace tav::app {
+
+HeadlessHost::HeadlessHost(HeadlessOptions options, std::ostream& messages)
+    : _options(std::move(options)), _messages(messages) {
+    if (_options.assetsDir.empty()) _options.assetsDir = settings::ASSET_DIR;
+}
+
+int HeadlessHost::run() {
+    const std::string& scriptName = _options.scriptPath;
+    std::ifstream file(scriptName, std::ios::binary);
+    if (!file) {
+        _messages << "tavirelle: cannot read the script \"" << scriptName << "\"\n";
+        return ScriptExit::BAD_SCRIPT;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    ParsedScript script = parseInputScript(text.str());
+    if (!script.ok()) {
+        _messages << scriptName << ":" << script.errorLine << ": " << script.error << "\n";
+        return ScriptExit::BAD_SCRIPT;
+    }
+
+    // A file that cannot be opened is reported by the log itself (one line), and the log keeps its sink.
+    if (!_options.logPath.empty()) (void)debugLog().openFile(_options.logPath);
+    randomSource().seed(_options.seed.value_or(0));
+
+    VirtualClock clock(_options.fps);
+    Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
+    // Recording starts before the content exists, so lines written while it is built count for expect-log.
+    LogRecorder log;
+
+    auto library = ClipLibrary::make();
+    if (LibraryLoadResult loaded = library->loadDirectory(_options.assetsDir + "/clips"); !loaded.ok()) {
+        _messages << loaded.error << "\n";
+        return ScriptExit::BAD_SCRIPT;
+    }
+    std::string error;
+    std::shared_ptr<DisplayObject> root = createGameRoot(*library, error);
+    if (!root) {
+        _messages << "tavirelle: " << error << "\n";
+        return ScriptExit::BAD_SCRIPT;
+    }
+    runtime.stage().addChild(root);
+
+    ScriptRunner runner(runtime, clock, root, log, scriptName, _messages);
+    return runner.run(script.commands);
+}
+
+} // namespace tav::app

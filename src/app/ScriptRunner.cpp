@@ -1,0 +1,213 @@
+#include "app/ScriptRunner.h"
+
+#include "app/ObjectPath.h"
+#include "platform/Runtime.h"
+#include "platform/display/Clip.h"
+#include "platform/io/DebugLog.h"
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+
+namespace tav::app {
+
+LogRecorder::LogRecorder() {
+    _observer = debugLog().addObserver([this](std::string_view line) { _lines.emplace_back(line); });
+}
+
+LogRecorder::~LogRecorder() {
+    debugLog().removeObserver(_observer);
+}
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+std::string quoted(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
+
+// Why an object is not shown: the first hidden object on its way up, or that it is off the stage.
+std::string whyHidden(const DisplayObject& object, const DisplayObject& root) {
+    for (const DisplayObject* o = &object; o; o = o->parent()) {
+        if (!o->visible()) {
+            return o == &object ? "it is not visible"
+                                : "its ancestor " + quoted(pathOf(*o, root)) + " is not visible";
+        }
+    }
+    if (!object.stage()) return "it is not on the stage";
+    return "it is shown";
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Runtime& runtime, VirtualClock& clock, std::shared_ptr<DisplayObject> root,
+                           const LogRecorder& log, std::string scriptName, std::ostream& messages)
+    : _runtime(runtime), _clock(clock), _root(std::move(root)), _log(log), _scriptName(std::move(scriptName)),
+      _messages(messages) {}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    try {
+        checkExit();
+        for (const ScriptCommand& cmd : commands) {
+            execute(cmd);
+            checkExit();
+        }
+    } catch (const Stop& stop) {
+        return stop.code;
+    }
+    return ScriptExit::PASSED;
+}
+
+void ScriptRunner::step() {
+    _clock.advanceFrame();
+    _runtime.tick();
+}
+
+void ScriptRunner::checkExit() {
+    Application& app = _runtime.application();
+    if (!app.exitRequested()) return;
+    _messages << "application exited with code " << app.exitCode() << "\n";
+    throw Stop{app.exitCode()};
+}
+
+void ScriptRunner::fail(const ScriptCommand& cmd, int code, const std::string& message) {
+    _messages << _scriptName << ":" << cmd.line << ": " << commandName(cmd.kind) << ": " << message << "\n";
+    throw Stop{code};
+}
+
+DisplayObject& ScriptRunner::resolve(const ScriptCommand& cmd) {
+    PathLookup found = resolvePath(*_root, cmd.path);
+    if (!found.object) fail(cmd, ScriptExit::BAD_SCRIPT, found.error);
+    return *found.object;
+}
+
+void ScriptRunner::deliver(std::initializer_list<InputEvent> events) {
+    for (const InputEvent& e : events)
+        _runtime.queueInput(e);
+    _runtime.deliverInput();
+}
+
+void ScriptRunner::execute(const ScriptCommand& cmd) {
+    using K = InputEvent::Kind;
+    Stage& stage = _runtime.stage();
+    switch (cmd.kind) {
+    case Kind::Wait:
+        for (std::int64_t i = 0; i < cmd.count; ++i) {
+            step();
+            checkExit();
+        }
+        break;
+    case Kind::WaitMs: {
+        const std::int64_t end = _clock.nowMs() + cmd.count;
+        while (_clock.nextFrameMs() <= end) {
+            step();
+            checkExit();
+        }
+        break;
+    }
+    case Kind::Move:
+        deliver({InputEvent{K::PointerMove, {cmd.x, cmd.y}, 0}});
+        break;
+    case Kind::Down:
+        deliver({InputEvent{K::PointerDown, stage.pointer(), 0}});
+        break;
+    case Kind::Up:
+    case Kind::Release:
+        deliver({InputEvent{K::PointerUp, stage.pointer(), 0}});
+        break;
+    case Kind::Tap:
+    case Kind::Press: {
+        DisplayObject& target = resolve(cmd);
+        std::optional<Point> p = findTapPoint(stage, target);
+        if (!p) {
+            std::string why = !isShown(target) ? whyHidden(target, *_root)
+                                               : "no point of its drawing on the stage takes the press";
+            fail(cmd, ScriptExit::BAD_SCRIPT,
+                 "no point where a press reaches " + quoted(cmd.path) + " (" + why + ")");
+        }
+        deliver({InputEvent{K::PointerMove, *p, 0}});
+        checkExit();
+        deliver({InputEvent{K::PointerDown, *p, 0}});
+        if (cmd.kind == Kind::Tap) {
+            checkExit();
+            deliver({InputEvent{K::PointerUp, *p, 0}});
+        }
+        break;
+    }
+    case Kind::Drag: {
+        const Point from = stage.pointer();
+        const double steps = static_cast<double>(cmd.count);
+        for (std::int64_t i = 1; i <= cmd.count; ++i) {
+            const double t = static_cast<double>(i) / steps;
+            deliver({InputEvent{
+                K::PointerMove, {from.x + (cmd.x - from.x) * t, from.y + (cmd.y - from.y) * t}, 0}});
+            checkExit();
+        }
+        break;
+    }
+    case Kind::Key:
+        deliver({InputEvent{K::KeyDown, {}, cmd.keyCode}, InputEvent{K::KeyUp, {}, cmd.keyCode}});
+        break;
+    case Kind::Shot:
+        fail(cmd, ScriptExit::BAD_SCRIPT, "no renderer in this build");
+    case Kind::ExpectLabel: {
+        auto* clip = dynamic_cast<Clip*>(_root.get());
+        if (!clip)
+            fail(cmd, ScriptExit::CHECK_FAILED,
+                 "expected the root clip on label " + quoted(cmd.text) + ", but the root is a " +
+                     _root->classInfo().name + ", not a clip");
+        std::string label = clip->currentLabel();
+        if (label != cmd.text) {
+            fail(cmd, ScriptExit::CHECK_FAILED,
+                 "expected the root on label " + quoted(cmd.text) + ", found " + quoted(label) + " (frame " +
+                     std::to_string(clip->currentFrame()) + ")");
+        }
+        break;
+    }
+    case Kind::ExpectFrame: {
+        DisplayObject& target = resolve(cmd);
+        auto* clip = dynamic_cast<Clip*>(&target);
+        if (!clip) {
+            fail(cmd, ScriptExit::CHECK_FAILED,
+                 "expected " + quoted(cmd.path) + " to be a clip on frame " + std::to_string(cmd.count) +
+                     ", found a " + target.classInfo().name);
+        }
+        if (clip->currentFrame() != cmd.count) {
+            fail(cmd, ScriptExit::CHECK_FAILED,
+                 "expected " + quoted(cmd.path) + " on frame " + std::to_string(cmd.count) +
+                     ", found frame " + std::to_string(clip->currentFrame()));
+        }
+        break;
+    }
+    case Kind::ExpectVisible: {
+        DisplayObject& target = resolve(cmd);
+        if (!isShown(target)) {
+            fail(cmd, ScriptExit::CHECK_FAILED,
+                 "expected " + quoted(cmd.path) + " to be visible, but " + whyHidden(target, *_root));
+        }
+        break;
+    }
+    case Kind::ExpectHidden: {
+        DisplayObject& target = resolve(cmd);
+        if (isShown(target))
+            fail(cmd, ScriptExit::CHECK_FAILED,
+                 "expected " + quoted(cmd.path) + " to be hidden, but it is visible");
+        break;
+    }
+    case Kind::ExpectLog: {
+        const auto& lines = _log.lines();
+        if (std::find(lines.begin(), lines.end(), cmd.text) == lines.end()) {
+            std::string found = lines.empty() ? "no log line has been written"
+                                              : std::to_string(lines.size()) + " line(s) written, the last " +
+                                                    quoted(lines.back());
+            fail(cmd, ScriptExit::CHECK_FAILED, "expected the log line " + quoted(cmd.text) + "; " + found);
+        }
+        break;
+    }
+    case Kind::Log:
+        trace(cmd.text);
+        break;
+    }
+}
+
+} // namespace tav::app

@@ -1,0 +1,77 @@
+#pragma once
+// Plays a parsed input script against a running Runtime: frames, pointer and key input, and checks.
+#include "app/InputScript.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tav {
+class DisplayObject;
+class Runtime;
+struct InputEvent;
+class VirtualClock;
+} // namespace tav
+
+namespace tav::app {
+
+/// Keeps every debug-log line written while it exists, for expect-log.
+class LogRecorder {
+  public:
+    LogRecorder();
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    const std::vector<std::string>& lines() const { return _lines; }
+
+  private:
+    std::vector<std::string> _lines;
+    std::size_t _observer = 0;
+};
+
+/// Exit codes of a script run (an application that exits ends the run with its own code).
+namespace ScriptExit {
+inline constexpr int PASSED = 0;
+inline constexpr int CHECK_FAILED = 1;
+inline constexpr int BAD_SCRIPT = 2;
+} // namespace ScriptExit
+
+class ScriptRunner {
+  public:
+    /// `root` is what the host put on the stage; `scriptName` prefixes every message ("<script>:<line>:
+    /// ...").
+    ScriptRunner(Runtime& runtime, VirtualClock& clock, std::shared_ptr<DisplayObject> root,
+                 const LogRecorder& log, std::string scriptName, std::ostream& messages);
+
+    /// Runs the commands in order and returns the exit code. Stops at the first failed check or bad command,
+    /// and as soon as the application asks to exit (writing "application exited with code N").
+    int run(const std::vector<ScriptCommand>& commands);
+
+    /// One frame: the clock moves on by a frame, then the runtime ticks.
+    void step();
+
+  private:
+    struct Stop {
+        int code;
+    };
+    void execute(const ScriptCommand& cmd);
+    /// Queues the events and delivers them at once, so the next command sees their effect.
+    void deliver(std::initializer_list<InputEvent> events);
+    void checkExit();
+    DisplayObject& resolve(const ScriptCommand& cmd);
+    [[noreturn]] void fail(const ScriptCommand& cmd, int code, const std::string& message);
+
+    Runtime& _runtime;
+    VirtualClock& _clock;
+    std::shared_ptr<DisplayObject> _root;
+    const LogRecorder& _log;
+    std::string _scriptName;
+    std::ostream& _messages;
+};
+
+} // namespace tav::app

@@ -1,0 +1,84 @@
+#include "platform/io/DebugLog.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <iostream>
+#include <system_error>
+
+namespace tav {
+
+DebugLog::DebugLog() : _out(&std::cerr) {}
+
+DebugLog::~DebugLog() = default;
+
+void DebugLog::write(std::string_view line) {
+    if (_out) {
+        _out->write(line.data(), static_cast<std::streamsize>(line.size()));
+        _out->put('\n');
+        _out->flush();
+    }
+    if (_capture) _captured.emplace_back(line);
+    if (_observers.empty()) return;
+
+    ++_writing;
+    struct Done {
+        DebugLog& log;
+        ~Done() {
+            if (--log._writing == 0 && log._removedWhileWriting) {
+                std::erase_if(log._observers, [](const Entry& e) { return !e.fn; });
+                log._removedWhileWriting = false;
+            }
+        }
+    } done{*this};
+    // Only the observers present now; the vector may grow (and move) while they run, so hold each one.
+    const std::size_t count = _observers.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<const Observer> fn = _observers[i].fn;
+        if (fn) (*fn)(line);
+    }
+}
+
+bool DebugLog::openFile(const std::string& path) {
+    errno = 0;
+    auto file = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
+    if (!file->is_open()) {
+        const int error = errno;
+        const std::string reason = error ? std::generic_category().message(error) : "unknown error";
+        std::cerr << "debug log: cannot open \"" << path << "\": " << reason << std::endl;
+        return false;
+    }
+    _file = std::move(file);
+    _out = _file.get();
+    return true;
+}
+
+void DebugLog::useStream(std::ostream* out) {
+    _out = out;
+    if (out != _file.get()) _file.reset();
+}
+
+std::size_t DebugLog::addObserver(Observer observer) {
+    const std::size_t id = _nextObserver++;
+    _observers.push_back({id, std::make_shared<const Observer>(std::move(observer))});
+    return id;
+}
+
+void DebugLog::removeObserver(std::size_t id) {
+    auto it = std::find_if(_observers.begin(), _observers.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == _observers.end()) return;
+    if (_writing > 0) {
+        it->fn.reset();
+        _removedWhileWriting = true;
+    } else {
+        _observers.erase(it);
+    }
+}
+
+DebugLog& debugLog() {
+    static DebugLog* log = new DebugLog;
+    return *log;
+}
+
+void trace(std::string_view line) { debugLog().write(line); }
+
+} // namespace tav

@@ -1,0 +1,220 @@
+#include "app/HeadlessHost.h"
+
+#include "BuildSettings.h"
+#include "app/CommandLine.h"
+#include "app/GameFactory.h"
+#include "app/ObjectPath.h"
+#include "app/ScriptRunner.h"
+#include "platform/Runtime.h"
+#include "platform/core/Random.h"
+#include "platform/time/Clock.h"
+#include "platform/timeline/ClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tav::app {
+namespace {
+
+const std::string SCRIPTS = std::string(TAVIRELLE_TEST_DATA) + "/scripts/";
+const std::string DEMO_SCRIPT = std::string(settings::ASSET_DIR) + "/scripts/demo.txt";
+
+struct HostRun {
+    int code;
+    std::string messages;
+    std::vector<std::string> log;
+    bool logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+};
+
+HostRun runHost(HeadlessOptions options) {
+    LogRecorder log;
+    std::ostringstream messages;
+    int code = HeadlessHost(std::move(options), messages).run();
+    return {code, messages.str(), log.lines()};
+}
+
+HostRun runScript(const std::string& path) {
+    HeadlessOptions options;
+    options.scriptPath = path;
+    return runHost(options);
+}
+
+TEST(HeadlessHostTest, TheDemoScriptPlaysToTheEndAndQuits) {
+    HostRun r = runScript(DEMO_SCRIPT);
+    EXPECT_EQ(r.code, 0) << r.messages;
+    EXPECT_EQ(r.messages, "application exited with code 0\n");
+    for (const char* line : {"demo: intro", "demo: play", "demo: done"})
+        EXPECT_TRUE(r.logged(line)) << line;
+}
+
+TEST(HeadlessHostTest, ScriptOutcomesGiveTheirExitCodeAndNameTheLine) {
+    struct Case {
+        const char* script;
+        int code;
+        const char* message; // the whole of what the run says, after "<script>:"
+    };
+    const Case cases[] = {
+        {"expect-fails.txt", 1,
+         "4: expect-label: expected the root on label \"done\", found \"play\" (frame 2)\n"},
+        {"unknown-path.txt", 2, "4: tap: no object \"lpanel/lbtn1\": \".\" has no child named \"lpanel\"\n"},
+        {"bad-line.txt", 2, "4: wait: \"two\" is not a whole number\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string path = SCRIPTS + c.script;
+        HostRun r = runScript(path);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.messages, path + ":" + c.message);
+        EXPECT_FALSE(r.logged("not reached"));
+    }
+}
+
+TEST(HeadlessHostTest, ABadLineStopsTheRunBeforeAnythingRuns) {
+    HostRun r = runScript(SCRIPTS + "bad-line.txt");
+    EXPECT_EQ(r.code, 2);
+    EXPECT_FALSE(r.logged("before the bad line"));
+    EXPECT_FALSE(r.logged("demo: intro"));
+}
+
+TEST(HeadlessHostTest, WaitmsRunsTheFramesDueWithinTheTime) {
+    HostRun r = runScript(SCRIPTS + "waitms.txt");
+    EXPECT_EQ(r.code, 0) << r.messages;
+    EXPECT_EQ(r.messages, "");
+}
+
+TEST(HeadlessHostTest, TheBackKeyOnTheEndScreenExitsWithZeroAndStopsTheScript) {
+    HostRun r = runScript(SCRIPTS + "back-key.txt");
+    EXPECT_EQ(r.code, 0) << r.messages;
+    EXPECT_EQ(r.messages, "application exited with code 0\n");
+    EXPECT_TRUE(r.logged("demo: done"));
+    EXPECT_FALSE(r.logged("not reached"));
+}
+
+TEST(HeadlessHostTest, MissingInputsGiveTwoWithOneLine) {
+    HeadlessOptions noLibrary;
+    noLibrary.scriptPath = SCRIPTS + "waitms.txt";
+    noLibrary.assetsDir = SCRIPTS; // has no clips/ folder
+    HeadlessOptions noScript;
+    noScript.scriptPath = SCRIPTS + "no-such-script.txt";
+    for (const HeadlessOptions& options : {noLibrary, noScript}) {
+        HostRun r = runHost(options);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_FALSE(r.messages.empty());
+        EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), '\n'), 1) << r.messages;
+        EXPECT_FALSE(r.logged("demo: intro"));
+    }
+}
+
+TEST(HeadlessHostTest, RunsAreSeededWithZeroUnlessToldOtherwise) {
+    auto drawAfter = [](std::optional<std::uint64_t> seed) {
+        randomSource().seed(12345);
+        HeadlessOptions options;
+        options.scriptPath = SCRIPTS + "waitms.txt";
+        options.seed = seed;
+        EXPECT_EQ(runHost(options).code, 0);
+        return randomSource().next();
+    };
+    const double unseeded = drawAfter(std::nullopt);
+    EXPECT_EQ(unseeded, drawAfter(0));
+    EXPECT_NE(unseeded, drawAfter(7));
+    EXPECT_EQ(drawAfter(7), drawAfter(7));
+}
+
+TEST(HeadlessDemoTest, TheStartButtonAsksForTheHandCursor) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    auto library = ClipLibrary::make();
+    ASSERT_TRUE(library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips").ok());
+    std::string error;
+    auto root = createGameRoot(*library, error);
+    ASSERT_TRUE(root) << error;
+    runtime.stage().addChild(root);
+    std::optional<Point> p = findTapPoint(runtime.stage(), *resolvePath(*root, "startBtn").object);
+    ASSERT_TRUE(p);
+    runtime.stage().pointerMove(*p);
+    EXPECT_TRUE(runtime.stage().wantsHandCursor());
+}
+
+int runArgs(std::vector<const char*> args, std::string& err) {
+    args.insert(args.begin(), "tavirelle");
+    std::ostringstream out, errors;
+    int code = runCommandLine(static_cast<int>(args.size()), args.data(), out, errors);
+    err = errors.str();
+    return code;
+}
+
+TEST(HeadlessCommandLineTest, RefusesWhatThisBuildCannotDo) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    };
+    const std::string script = SCRIPTS + "waitms.txt";
+    const Case cases[] = {
+        {{"--script", script.c_str()}, "tavirelle: the desktop window is not available in this build"},
+        {{"--headless"}, "--headless needs --script FILE"},
+        {{"--headless", "--script", script.c_str(), "--fps", "0"}, "--fps"},
+        {{"--headless", "--script", script.c_str(), "--seed", "x"}, "--seed"},
+        {{"--headless", "--script", script.c_str(), "--colour"}, "--colour"},
+    };
+    for (const Case& c : cases) {
+        std::string err;
+        EXPECT_EQ(runArgs(c.args, err), 2);
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+    std::string err;
+    EXPECT_EQ(runArgs({}, err), 2);
+    EXPECT_EQ(err, std::string(NO_WINDOW_MESSAGE) + "\n");
+}
+
+TEST(HeadlessCommandLineTest, PassesItsOptionsToTheHost) {
+    std::string err;
+    // At 10 fps the frame at 100 ms is the first one, so the spinner has moved one frame only.
+    const std::string script = SCRIPTS + "waitms.txt";
+    EXPECT_EQ(runArgs({"--headless", "--script", script.c_str(), "--fps", "10"}, err), 1);
+    EXPECT_NE(err.find(script + ":5: expect-frame: expected \"spinner\" on frame 4, found frame 2"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(
+        runArgs({"--headless", "--script", script.c_str(), "--fps", "30", "--assets", settings::ASSET_DIR},
+                err),
+        0)
+        << err;
+    EXPECT_EQ(runArgs({"--headless", "--script", script.c_str(), "--assets", TAVIRELLE_TEST_DATA}, err), 2);
+}
+
+TEST(HeadlessBinaryTest, PlaysTheDemoAndWritesTheLogFile) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavirelle_headless_test";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path logFile = dir / "run.log";
+    const std::filesystem::path errFile = dir / "stderr.txt";
+    std::filesystem::remove(logFile);
+    const std::string cmd = std::string("'") + TAVIRELLE_BINARY + "' --headless --script '" + DEMO_SCRIPT +
+                            "' --seed 3 --log '" + logFile.string() + "' 2>'" + errFile.string() + "'";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    std::ifstream log(logFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);)
+        lines.push_back(line);
+    for (const char* expected : {"demo: intro", "demo: play", "demo: done"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    std::ifstream err(errFile);
+    std::stringstream errText;
+    errText << err.rdbuf();
+    EXPECT_EQ(errText.str(), "application exited with code 0\n");
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
+} // namespace tav::app
