@@ -1,0 +1,782 @@
+// Reads clip library files (JSON, described in assets/clips/README.md) into symbols.
+#include "platform/timeline/LibraryLoader.h"
+
+#include "platform/display/SvgPath.h"
+#include "platform/timeline/ClipLibrary.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace tav {
+
+std::optional<Color> parseColor(std::string_view text) {
+    if (text.size() < 2 || text[0] != '#') return std::nullopt;
+    std::string_view hex = text.substr(1);
+    if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
+    std::uint32_t digits[8] = {};
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        char c = hex[i];
+        if (c >= '0' && c <= '9') digits[i] = static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f') digits[i] = static_cast<std::uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F') digits[i] = static_cast<std::uint32_t>(c - 'A' + 10);
+        else return std::nullopt;
+    }
+    Color color;
+    if (hex.size() == 3) {
+        // "#abc" is "#aabbcc".
+        color.rgb = (digits[0] * 17) << 16 | (digits[1] * 17) << 8 | digits[2] * 17;
+        return color;
+    }
+    for (std::size_t i = 0; i < 6; ++i) color.rgb = color.rgb << 4 | digits[i];
+    if (hex.size() == 8) color.alpha = static_cast<double>(digits[6] << 4 | digits[7]) / 255.0;
+    return color;
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormatVersion = 1;
+constexpr int kMaxFrames = 100000;
+// Depth of an element is layer * kDepthPerLayer + its index in the key, so a key holds fewer elements.
+constexpr int kDepthPerLayer = 1000;
+
+/// Thrown inside the loader only; the public functions turn it into the result's message.
+struct LoadError {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& context, const std::string& message) {
+    throw LoadError{context + message};
+}
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// ---- JSON text -------------------------------------------------------------------------------------------
+
+/// Parses the text, rejecting an object that has the same key twice (the JSON library would keep only
+/// the last one silently, e.g. losing one of two symbols of the same name).
+Json parseJsonText(const std::string& text) {
+    struct Level {
+        bool isObject;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index = 0;
+    };
+    std::vector<Level> stack;
+    std::string duplicate;
+    auto where = [&stack] {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+            if (stack[i].isObject) path += (path.empty() ? "" : ".") + stack[i].key;
+            else path += "[" + std::to_string(stack[i].index) + "]";
+        }
+        return path.empty() ? std::string() : " in " + path;
+    };
+    auto watch = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            stack.push_back(Level{true, {}, {}, 0});
+            break;
+        case Json::parse_event_t::array_start:
+            stack.push_back(Level{false, {}, {}, 0});
+            break;
+        case Json::parse_event_t::key:
+            if (!stack.empty()) {
+                auto k = parsed.get<std::string>();
+                if (!stack.back().keys.insert(k).second && duplicate.empty())
+                    duplicate = "duplicate key " + inQuotes(k) + where();
+                stack.back().key = k;
+            }
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            if (!stack.empty()) stack.pop_back();
+            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
+            break;
+        case Json::parse_event_t::value:
+            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
+            break;
+        }
+        return true;
+    };
+    Json doc;
+    try {
+        doc = Json::parse(text, watch);
+    } catch (const Json::parse_error& e) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 14: <details>".
+        std::string what = e.what();
+        auto at = what.find("parse error");
+        fail("", "bad JSON" + (at == std::string::npos ? ": " + what : what.substr(at + 11)));
+    }
+    if (!duplicate.empty()) fail("", duplicate);
+    return doc;
+}
+
+// ---- typed fields ----------------------------------------------------------------------------------------
+
+const Json* field(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void requireObject(const Json& value, const std::string& ctx, const std::string& what) {
+    if (!value.is_object()) fail(ctx, what + " must be an object");
+}
+
+/// Fields starting with "_" are notes and are ignored; anything else not listed is a mistake.
+void checkFields(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& ctx) {
+    for (const auto& [key, value] : object.items()) {
+        if (!key.empty() && key[0] == '_') continue;
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) fail(ctx, "unknown field " + inQuotes(key));
+    }
+}
+
+double numberValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_number()) fail(ctx, inQuotes(name) + " must be a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) fail(ctx, inQuotes(name) + " is out of range");
+    return d;
+}
+
+double optNumber(const Json& object, const char* key, double fallback, const std::string& ctx) {
+    const Json* v = field(object, key);
+    return v ? numberValue(*v, ctx, key) : fallback;
+}
+
+double unitValue(const Json& v, const std::string& ctx, std::string_view name) {
+    double d = numberValue(v, ctx, name);
+    if (d < 0 || d > 1) fail(ctx, inQuotes(name) + " must be between 0 and 1");
+    return d;
+}
+
+int wholeNumber(const Json& v, const std::string& ctx, std::string_view name, int low, int high) {
+    if (!v.is_number() || v.get<double>() != std::floor(v.get<double>()))
+        fail(ctx, inQuotes(name) + " must be a whole number");
+    double d = v.get<double>();
+    if (d < low || d > high)
+        fail(ctx, inQuotes(name) + " must be between " + std::to_string(low) + " and " + std::to_string(high));
+    return static_cast<int>(d);
+}
+
+std::string stringValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_string()) fail(ctx, inQuotes(name) + " must be a string");
+    return v.get<std::string>();
+}
+
+bool boolValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_boolean()) fail(ctx, inQuotes(name) + " must be true or false");
+    return v.get<bool>();
+}
+
+template <class E>
+E choiceValue(const Json& v, const std::string& ctx, std::string_view name,
+              std::initializer_list<std::pair<std::string_view, E>> options) {
+    if (v.is_string()) {
+        auto s = v.get<std::string>();
+        for (const auto& [word, value] : options)
+            if (word == s) return value;
+    }
+    std::string list;
+    for (const auto& option : options) list += (list.empty() ? "" : ", ") + inQuotes(option.first);
+    fail(ctx, inQuotes(name) + " must be one of " + list);
+}
+
+// ---- paint -----------------------------------------------------------------------------------------------
+
+Color colorValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_string()) fail(ctx, (name.empty() ? "the colour" : inQuotes(name)) + " must be a colour like \"#ff88aa\"");
+    auto text = v.get<std::string>();
+    auto color = parseColor(text);
+    if (!color)
+        fail(ctx, "bad colour " + inQuotes(text) + (name.empty() ? "" : " in " + inQuotes(name)) +
+                      " (use #rgb, #rrggbb or #rrggbbaa)");
+    return *color;
+}
+
+std::vector<GradientStop> parseStops(const Json& paint, const std::string& ctx, std::string_view name) {
+    const Json* stops = field(paint, "stops");
+    if (!stops || !stops->is_array() || stops->empty())
+        fail(ctx, inQuotes(name) + ": a gradient needs \"stops\": [[offset, colour], ...]");
+    std::vector<GradientStop> out;
+    for (const Json& s : *stops) {
+        std::string sctx = ctx + inQuotes(name) + " stop " + std::to_string(out.size() + 1) + ": ";
+        if (!s.is_array() || s.size() < 2 || s.size() > 3) fail(sctx, "write a stop as [offset, colour] or [offset, colour, alpha]");
+        GradientStop stop;
+        stop.offset = unitValue(s[0], sctx, "offset");
+        stop.color = colorValue(s[1], sctx, "");
+        if (s.size() == 3) stop.color.alpha *= unitValue(s[2], sctx, "alpha");
+        if (!out.empty() && stop.offset < out.back().offset) fail(sctx, "offsets must not go down");
+        out.push_back(stop);
+    }
+    return out;
+}
+
+GradientSpread spreadOf(const Json& paint, const std::string& ctx) {
+    const Json* v = field(paint, "spread");
+    if (!v) return GradientSpread::Pad;
+    return choiceValue<GradientSpread>(
+        *v, ctx, "spread",
+        {{"pad", GradientSpread::Pad}, {"reflect", GradientSpread::Reflect}, {"repeat", GradientSpread::Repeat}});
+}
+
+std::vector<double> numberList(const Json& v, const std::string& ctx, std::string_view name,
+                               std::initializer_list<std::size_t> sizes, const char* shape) {
+    if (!v.is_array() || std::find(sizes.begin(), sizes.end(), v.size()) == sizes.end())
+        fail(ctx, inQuotes(name) + " must be " + shape);
+    std::vector<double> out;
+    for (const Json& n : v) out.push_back(numberValue(n, ctx, name));
+    return out;
+}
+
+Paint paintValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (v.is_string()) {
+        if (v.get<std::string>() == "none") return NoPaint{};
+        return colorValue(v, ctx, name);
+    }
+    if (v.is_object()) {
+        std::string pctx = ctx + inQuotes(name) + ": ";
+        if (const Json* c = field(v, "color")) {
+            checkFields(v, {"color", "alpha"}, pctx);
+            Color color = colorValue(*c, pctx, "color");
+            color.alpha *= v.contains("alpha") ? unitValue(v["alpha"], pctx, "alpha") : 1.0;
+            return color;
+        }
+        if (const Json* l = field(v, "linear")) {
+            checkFields(v, {"linear", "stops", "spread"}, pctx);
+            auto n = numberList(*l, pctx, "linear", {4}, "[x1, y1, x2, y2]");
+            LinearGradient g{{n[0], n[1]}, {n[2], n[3]}, parseStops(v, ctx, name), spreadOf(v, pctx)};
+            return g;
+        }
+        if (const Json* r = field(v, "radial")) {
+            checkFields(v, {"radial", "stops", "spread"}, pctx);
+            auto n = numberList(*r, pctx, "radial", {3, 5}, "[cx, cy, r] or [cx, cy, r, fx, fy]");
+            if (n[2] <= 0) fail(pctx, "the radius must be above 0");
+            RadialGradient g;
+            g.center = {n[0], n[1]};
+            g.radius = n[2];
+            g.focus = n.size() == 5 ? Point{n[3], n[4]} : g.center;
+            g.stops = parseStops(v, ctx, name);
+            g.spread = spreadOf(v, pctx);
+            return g;
+        }
+    }
+    fail(ctx, inQuotes(name) + " must be \"none\", a colour, or an object with \"color\", \"linear\" or \"radial\"");
+}
+
+// ---- drawings --------------------------------------------------------------------------------------------
+
+ShapeGraphic graphicValue(const Json& g, const std::string& ctx) {
+    requireObject(g, ctx, "each drawing entry");
+    checkFields(g, {"path", "fill", "fillRule", "stroke"}, ctx);
+    const Json* path = field(g, "path");
+    if (!path) fail(ctx, "a drawing entry needs \"path\"");
+    SvgPathResult parsed = parseSvgPath(stringValue(*path, ctx, "path"));
+    if (!parsed.ok()) fail(ctx, parsed.error);
+
+    ShapeGraphic out;
+    out.path = std::move(parsed.path);
+    if (const Json* f = field(g, "fill")) out.fill = paintValue(*f, ctx, "fill");
+    if (const Json* r = field(g, "fillRule"))
+        out.fillRule =
+            choiceValue<FillRule>(*r, ctx, "fillRule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}});
+    if (const Json* s = field(g, "stroke")) {
+        requireObject(*s, ctx, "\"stroke\"");
+        std::string sctx = ctx + "\"stroke\": ";
+        checkFields(*s, {"paint", "width", "cap", "join", "miterLimit"}, sctx);
+        Stroke stroke;
+        stroke.paint = Color{0x000000, 1};
+        if (const Json* p = field(*s, "paint")) stroke.paint = paintValue(*p, sctx, "paint");
+        stroke.width = optNumber(*s, "width", stroke.width, sctx);
+        if (stroke.width < 0) fail(sctx, "\"width\" must not be below 0");
+        if (const Json* c = field(*s, "cap"))
+            stroke.cap = choiceValue<LineCap>(
+                *c, sctx, "cap", {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
+        if (const Json* j = field(*s, "join"))
+            stroke.join = choiceValue<LineJoin>(
+                *j, sctx, "join", {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
+        stroke.miterLimit = optNumber(*s, "miterLimit", stroke.miterLimit, sctx);
+        if (stroke.miterLimit < 1) fail(sctx, "\"miterLimit\" must be at least 1");
+        out.stroke = stroke;
+    }
+    return out;
+}
+
+std::shared_ptr<const ShapeContent> drawingValue(const Json& v, const std::string& ctx) {
+    if (!v.is_array()) fail(ctx, "a drawing must be an array of {\"path\": ...} entries");
+    auto content = std::make_shared<ShapeContent>();
+    for (const Json& g : v) content->graphics.push_back(graphicValue(g, ctx));
+    content->computeBounds();
+    return content;
+}
+
+// ---- one load --------------------------------------------------------------------------------------------
+
+struct Source {
+    std::string name; ///< as given, for messages
+    std::string text;
+};
+
+enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
+
+double ease(Easing e, double t) {
+    switch (e) {
+    case Easing::Linear: return t;
+    case Easing::EaseIn: return t * t;
+    case Easing::EaseOut: return t * (2 - t);
+    case Easing::EaseInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    }
+    return t;
+}
+
+ElementTransform mix(const ElementTransform& a, const ElementTransform& b, double t) {
+    auto m = [t](double p, double q) { return p + (q - p) * t; };
+    return {m(a.x, b.x), m(a.y, b.y), m(a.scaleX, b.scaleX), m(a.scaleY, b.scaleY), m(a.rotation, b.rotation),
+            m(a.alpha, b.alpha)};
+}
+
+bool sameText(const TextElement& a, const TextElement& b) {
+    const TextStyle& s = a.style;
+    const TextStyle& t = b.style;
+    return a.text == b.text && s.font == t.font && s.size == t.size && s.color == t.color && s.align == t.align &&
+           s.bold == t.bold && s.italic == t.italic && s.width == t.width && s.height == t.height &&
+           s.lineSpacing == t.lineSpacing;
+}
+
+/// Whether two elements of consecutive keys are the same object at run time. Drawings compare by pointer:
+/// a named shape has one, and identical inline drawings share one (see Loader::inlineDrawing).
+bool samePlacement(const FrameElement& a, const FrameElement& b) {
+    if (a.kind != b.kind || a.name != b.name) return false;
+    switch (a.kind) {
+    case ElementKind::Clip: return a.symbol == b.symbol;
+    case ElementKind::Shape: return a.shape == b.shape;
+    case ElementKind::Text: return sameText(*a.text, *b.text);
+    }
+    return false;
+}
+
+struct Key {
+    int frame = 1;
+    std::optional<Easing> tween;
+    std::vector<FrameElement> elements;
+};
+
+class Loader {
+public:
+    explicit Loader(const ClipLibrary& library) : _library(library) {}
+
+    /// Parses and checks everything; throws LoadError with the file name in front.
+    std::vector<std::unique_ptr<Symbol>> load(const std::vector<Source>& sources) {
+        std::vector<File> files(sources.size());
+        for (std::size_t i = 0; i < sources.size(); ++i) readFile(files[i], sources[i]);
+        for (File& file : files) {
+            for (auto& [name, body] : file.symbols) {
+                _file = &file;
+                parseSymbol(*_pending.at(name), *body, file);
+            }
+        }
+        checkCycles();
+        std::vector<std::unique_ptr<Symbol>> out;
+        for (auto& [name, symbol] : _pending) out.push_back(std::move(symbol));
+        return out;
+    }
+
+    /// The file being read when something unexpected was thrown.
+    std::string currentFile() const { return _file ? _file->name : std::string(); }
+
+private:
+    struct File {
+        std::string name;
+        Json doc;
+        std::map<std::string, std::shared_ptr<const ShapeContent>, std::less<>> shapes;
+        std::vector<std::pair<std::string, const Json*>> symbols;
+    };
+
+    [[noreturn]] void failIn(const File& file, const std::string& message) const { fail(file.name + ": ", message); }
+
+    void readFile(File& file, const Source& source) {
+        file.name = source.name;
+        _file = &file;
+        try {
+            file.doc = parseJsonText(source.text);
+            const Json& doc = file.doc;
+            requireObject(doc, "", "the file");
+            checkFields(doc, {"library", "shapes", "symbols"}, "");
+            const Json* version = field(doc, "library");
+            if (!version) fail("", "missing \"library\": " + std::to_string(kFormatVersion) + " at the top");
+            if (!version->is_number() || version->get<double>() != kFormatVersion)
+                fail("", "unsupported \"library\" version " + version->dump() + " (this build reads version " +
+                             std::to_string(kFormatVersion) + ")");
+            if (const Json* shapes = field(doc, "shapes")) {
+                requireObject(*shapes, "", "\"shapes\"");
+                for (const auto& [name, drawing] : shapes->items())
+                    file.shapes[name] = drawingValue(drawing, "shape " + inQuotes(name) + ": ");
+            }
+            if (const Json* symbols = field(doc, "symbols")) {
+                requireObject(*symbols, "", "\"symbols\"");
+                for (const auto& [name, body] : symbols->items()) {
+                    declareSymbol(file, name);
+                    file.symbols.emplace_back(name, &body);
+                }
+            }
+        } catch (const LoadError& e) {
+            failIn(file, e.message);
+        }
+    }
+
+    void declareSymbol(const File& file, const std::string& name) {
+        if (name.empty()) fail("", "a symbol name must not be empty");
+        if (auto it = _pending.find(name); it != _pending.end())
+            fail("", "symbol " + inQuotes(name) + " is defined in " + it->second->sourceFile + " and again here");
+        if (const Symbol* old = _library.find(name)) {
+            std::string where = old->sourceFile.empty() ? "the library (made in code)" : old->sourceFile;
+            fail("", "symbol " + inQuotes(name) + " is already defined in " + where);
+        }
+        auto symbol = std::make_unique<Symbol>();
+        symbol->name = name;
+        symbol->sourceFile = file.name;
+        _pending[name] = std::move(symbol);
+    }
+
+    const Symbol* resolve(std::string_view name) const {
+        if (auto it = _pending.find(name); it != _pending.end()) return it->second.get();
+        return _library.find(name);
+    }
+
+    /// One ShapeContent per distinct inline drawing of the load, so repeats of the same art share it.
+    std::shared_ptr<const ShapeContent> inlineDrawing(const Json& drawing, const std::string& ctx) {
+        std::string key = drawing.dump();
+        auto it = _inline.find(key);
+        if (it != _inline.end()) return it->second;
+        auto content = drawingValue(drawing, ctx);
+        _inline.emplace(std::move(key), content);
+        return content;
+    }
+
+    FrameElement parseElement(const Json& e, const File& file, const std::string& ctx) {
+        requireObject(e, ctx, "each element");
+        const Json* sym = field(e, "symbol");
+        const Json* shape = field(e, "shape");
+        const Json* text = field(e, "text");
+        int kinds = (sym ? 1 : 0) + (shape ? 1 : 0) + (text ? 1 : 0);
+        if (kinds != 1) fail(ctx, "an element needs exactly one of \"symbol\", \"shape\" or \"text\"");
+
+        FrameElement out;
+        if (sym) {
+            checkFields(e, {"symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
+            auto name = stringValue(*sym, ctx, "symbol");
+            out.kind = ElementKind::Clip;
+            out.symbol = resolve(name);
+            if (!out.symbol) fail(ctx, "unknown symbol " + inQuotes(name));
+        } else if (shape) {
+            checkFields(e, {"shape", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
+            out.kind = ElementKind::Shape;
+            if (shape->is_string()) {
+                auto name = shape->get<std::string>();
+                auto it = file.shapes.find(name);
+                if (it == file.shapes.end()) fail(ctx, "unknown shape " + inQuotes(name));
+                out.shape = it->second;
+            } else if (shape->is_array()) {
+                out.shape = inlineDrawing(*shape, ctx);
+            } else {
+                fail(ctx, "\"shape\" must be a shape name or a drawing (an array)");
+            }
+        } else {
+            checkFields(e, {"text", "style", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
+            auto element = std::make_shared<TextElement>();
+            element->text = stringValue(*text, ctx, "text");
+            if (const Json* style = field(e, "style")) element->style = styleValue(*style, ctx);
+            out.kind = ElementKind::Text;
+            out.text = std::move(element);
+        }
+        if (const Json* name = field(e, "name")) out.name = stringValue(*name, ctx, "name");
+        ElementTransform& t = out.transform;
+        t.x = optNumber(e, "x", t.x, ctx);
+        t.y = optNumber(e, "y", t.y, ctx);
+        t.scaleX = optNumber(e, "scaleX", t.scaleX, ctx);
+        t.scaleY = optNumber(e, "scaleY", t.scaleY, ctx);
+        t.rotation = optNumber(e, "rotation", t.rotation, ctx);
+        if (const Json* a = field(e, "alpha")) t.alpha = unitValue(*a, ctx, "alpha");
+        return out;
+    }
+
+    static TextStyle styleValue(const Json& s, const std::string& ctx) {
+        requireObject(s, ctx, "\"style\"");
+        std::string sctx = ctx + "\"style\": ";
+        checkFields(s, {"font", "size", "color", "alpha", "align", "bold", "italic", "width", "height", "lineSpacing"},
+                    sctx);
+        TextStyle style;
+        if (const Json* f = field(s, "font")) style.font = stringValue(*f, sctx, "font");
+        style.size = optNumber(s, "size", style.size, sctx);
+        if (style.size <= 0) fail(sctx, "\"size\" must be above 0");
+        if (const Json* c = field(s, "color")) style.color = colorValue(*c, sctx, "color");
+        if (const Json* a = field(s, "alpha")) style.color.alpha *= unitValue(*a, sctx, "alpha");
+        if (const Json* a = field(s, "align"))
+            style.align = choiceValue<TextAlign>(
+                *a, sctx, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+        if (const Json* b = field(s, "bold")) style.bold = boolValue(*b, sctx, "bold");
+        if (const Json* i = field(s, "italic")) style.italic = boolValue(*i, sctx, "italic");
+        style.width = optNumber(s, "width", style.width, sctx);
+        style.height = optNumber(s, "height", style.height, sctx);
+        if (style.width < 0 || style.height < 0) fail(sctx, "\"width\" and \"height\" must not be below 0");
+        style.lineSpacing = optNumber(s, "lineSpacing", style.lineSpacing, sctx);
+        if (style.lineSpacing <= 0) fail(sctx, "\"lineSpacing\" must be above 0");
+        return style;
+    }
+
+    std::vector<Key> parseKeys(const Json& layer, const File& file, const std::string& layerName) {
+        std::vector<Key> keys;
+        const Json* list = field(layer, "keys");
+        if (!list) return keys;
+        if (!list->is_array()) fail(layerName + ": ", "\"keys\" must be an array");
+        for (const Json& k : *list) {
+            std::string ctx = layerName + " key " + std::to_string(keys.size() + 1) + ": ";
+            requireObject(k, ctx, "each key");
+            const Json* frame = field(k, "frame");
+            if (!frame) fail(ctx, "missing \"frame\"");
+            Key key;
+            key.frame = wholeNumber(*frame, ctx, "frame", 1, kMaxFrames);
+            ctx = layerName + " key at frame " + std::to_string(key.frame) + ": ";
+            if (!keys.empty() && key.frame <= keys.back().frame)
+                fail(ctx, "comes after the key at frame " + std::to_string(keys.back().frame) +
+                              "; keys must be in ascending frame order");
+            checkFields(k, {"frame", "tween", "elements"}, ctx);
+            if (const Json* tween = field(k, "tween"))
+                key.tween = choiceValue<Easing>(*tween, ctx, "tween",
+                                                {{"linear", Easing::Linear},
+                                                 {"easeIn", Easing::EaseIn},
+                                                 {"easeOut", Easing::EaseOut},
+                                                 {"easeInOut", Easing::EaseInOut}});
+            if (const Json* elements = field(k, "elements")) {
+                if (!elements->is_array()) fail(ctx, "\"elements\" must be an array");
+                if (elements->size() >= static_cast<std::size_t>(kDepthPerLayer))
+                    fail(ctx, "a key holds at most " + std::to_string(kDepthPerLayer - 1) + " elements");
+                for (const Json& e : *elements) key.elements.push_back(parseElement(e, file, ctx));
+            }
+            keys.push_back(std::move(key));
+        }
+        return keys;
+    }
+
+    void parseSymbol(Symbol& symbol, const Json& body, const File& file) {
+        std::string ctx = "symbol " + inQuotes(symbol.name) + ": ";
+        try {
+            parseSymbolBody(symbol, body, file, ctx);
+        } catch (const LoadError& e) {
+            failIn(file, e.message);
+        }
+    }
+
+    void parseSymbolBody(Symbol& symbol, const Json& body, const File& file, const std::string& ctx) {
+        requireObject(body, ctx, "the symbol");
+        checkFields(body, {"class", "frames", "labels", "layers"}, ctx);
+        if (const Json* c = field(body, "class")) symbol.className = stringValue(*c, ctx, "class");
+
+        std::vector<std::pair<std::string, std::vector<Key>>> layers; // context ("symbol ..: layer ..") and keys
+        if (const Json* list = field(body, "layers")) {
+            if (!list->is_array()) fail(ctx, "\"layers\" must be an array");
+            for (const Json& layer : *list) {
+                std::string lctx = ctx + "layer " + std::to_string(layers.size() + 1);
+                requireObject(layer, lctx + ": ", "each layer");
+                if (const Json* n = field(layer, "name")) lctx = ctx + "layer " + inQuotes(stringValue(*n, lctx + ": ", "name"));
+                checkFields(layer, {"name", "keys"}, lctx + ": ");
+                layers.emplace_back(lctx, parseKeys(layer, file, lctx));
+            }
+        }
+
+        if (const Json* labels = field(body, "labels")) {
+            requireObject(*labels, ctx, "\"labels\"");
+            for (const auto& [name, frame] : labels->items()) {
+                if (name.empty()) fail(ctx, "a label name must not be empty");
+                std::string lctx = ctx + "label " + inQuotes(name) + ": ";
+                symbol.labels.push_back({name, wholeNumber(frame, lctx, "frame", 1, kMaxFrames)});
+            }
+            std::stable_sort(symbol.labels.begin(), symbol.labels.end(),
+                             [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
+            for (std::size_t i = 1; i < symbol.labels.size(); ++i)
+                if (symbol.labels[i].frame == symbol.labels[i - 1].frame)
+                    fail(ctx, "labels " + inQuotes(symbol.labels[i - 1].name) + " and " + inQuotes(symbol.labels[i].name) +
+                                  " are both on frame " + std::to_string(symbol.labels[i].frame));
+        }
+
+        int lastUsed = 1;
+        for (const auto& [lctx, keys] : layers)
+            if (!keys.empty()) lastUsed = std::max(lastUsed, keys.back().frame);
+        for (const auto& label : symbol.labels) lastUsed = std::max(lastUsed, label.frame);
+        if (const Json* frames = field(body, "frames")) {
+            symbol.totalFrames = wholeNumber(*frames, ctx, "frames", 1, kMaxFrames);
+            std::string has = " but the symbol has " + std::to_string(symbol.totalFrames) + " frames";
+            for (const auto& [lctx, keys] : layers)
+                if (!keys.empty() && keys.back().frame > symbol.totalFrames)
+                    fail(lctx, " has a key at frame " + std::to_string(keys.back().frame) + has);
+            for (const auto& label : symbol.labels)
+                if (label.frame > symbol.totalFrames)
+                    fail(ctx, "label " + inQuotes(label.name) + " is on frame " + std::to_string(label.frame) + has);
+        } else {
+            symbol.totalFrames = lastUsed;
+        }
+        buildFrames(symbol, layers);
+    }
+
+    static void buildFrames(Symbol& symbol, std::vector<std::pair<std::string, std::vector<Key>>>& layers) {
+        int nextId = 1;
+        symbol.frames.assign(static_cast<std::size_t>(symbol.totalFrames), {});
+        for (std::size_t li = 0; li < layers.size(); ++li) {
+            auto& keys = layers[li].second;
+            // Element k continues element k of the previous key when it is the same object.
+            for (std::size_t ki = 0; ki < keys.size(); ++ki) {
+                for (std::size_t k = 0; k < keys[ki].elements.size(); ++k) {
+                    FrameElement& e = keys[ki].elements[k];
+                    e.depth = static_cast<int>(li) * kDepthPerLayer + static_cast<int>(k);
+                    const auto* before = ki > 0 && k < keys[ki - 1].elements.size() ? &keys[ki - 1].elements[k] : nullptr;
+                    if (before && samePlacement(*before, e)) {
+                        e.placementId = before->placementId;
+                        if (e.kind == ElementKind::Text) e.text = before->text;
+                    } else {
+                        e.placementId = nextId++;
+                    }
+                }
+            }
+            for (std::size_t ki = 0; ki < keys.size(); ++ki) {
+                const Key& key = keys[ki];
+                const Key* next = ki + 1 < keys.size() ? &keys[ki + 1] : nullptr;
+                int end = next ? next->frame : symbol.totalFrames + 1;
+                for (int f = key.frame; f < end; ++f) {
+                    auto& frame = symbol.frames[static_cast<std::size_t>(f - 1)];
+                    for (std::size_t k = 0; k < key.elements.size(); ++k) {
+                        FrameElement e = key.elements[k];
+                        if (key.tween && next && k < next->elements.size() &&
+                            next->elements[k].placementId == e.placementId) {
+                            double t = static_cast<double>(f - key.frame) / (next->frame - key.frame);
+                            e.transform = mix(e.transform, next->elements[k].transform, ease(*key.tween, t));
+                        }
+                        frame.push_back(std::move(e));
+                    }
+                }
+            }
+        }
+    }
+
+    /// Making a clip builds its frame 1 and with it every clip frame 1 places, so a symbol that reaches
+    /// itself that way would never finish. Only symbols of this load can be part of such a loop.
+    void checkCycles() const {
+        std::map<const Symbol*, int> state; // 1: on the current path, 2: done
+        std::vector<const Symbol*> path;
+        auto visit = [&](auto& self, const Symbol* s) -> void {
+            state[s] = 1;
+            path.push_back(s);
+            for (const FrameElement& e : s->elementsOf(1)) {
+                if (e.kind != ElementKind::Clip || !e.symbol) continue;
+                auto it = _pending.find(e.symbol->name);
+                if (it == _pending.end() || it->second.get() != e.symbol) continue;
+                int st = state[e.symbol];
+                if (st == 2) continue;
+                if (st == 1) {
+                    auto from = std::find(path.begin(), path.end(), e.symbol);
+                    std::string loop;
+                    for (auto p = from; p != path.end(); ++p) loop += (*p)->name + " > ";
+                    loop += e.symbol->name;
+                    fail(e.symbol->sourceFile + ": ",
+                         "symbol " + inQuotes(e.symbol->name) + " contains itself on frame 1: " + loop);
+                }
+                self(self, e.symbol);
+            }
+            path.pop_back();
+            state[s] = 2;
+        };
+        for (const auto& [name, symbol] : _pending)
+            if (state[symbol.get()] == 0) visit(visit, symbol.get());
+    }
+
+    const ClipLibrary& _library;
+    std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _pending;
+    std::map<std::string, std::shared_ptr<const ShapeContent>> _inline;
+    const File* _file = nullptr;
+};
+
+/// Runs one load: everything is added, or nothing and the message comes back.
+LibraryLoadResult loadSources(ClipLibrary& library, const std::vector<Source>& sources) {
+    Loader loader(library);
+    std::vector<std::unique_ptr<Symbol>> symbols;
+    try {
+        symbols = loader.load(sources);
+    } catch (const LoadError& e) {
+        return {e.message};
+    } catch (const std::exception& e) {
+        return {loader.currentFile() + ": " + e.what()};
+    } catch (...) {
+        return {loader.currentFile() + ": unexpected error"};
+    }
+    for (auto& symbol : symbols) library.addSymbol(std::move(symbol));
+    return {};
+}
+
+/// Reads a whole file; false (and the message) when it cannot.
+bool readText(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot open " + path + ": it is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot open " + path + (std::filesystem::exists(path, ec) ? "" : ": no such file");
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read " + path;
+        return false;
+    }
+    text = std::move(buffer).str();
+    return true;
+}
+
+} // namespace
+
+LibraryLoadResult ClipLibrary::loadText(const std::string& text, const std::string& sourceName) {
+    return loadSources(*this, {Source{sourceName, text}});
+}
+
+LibraryLoadResult ClipLibrary::loadFile(const std::string& path) {
+    Source source{path, {}};
+    std::string error;
+    if (!readText(path, source.text, error)) return {error};
+    return loadSources(*this, {std::move(source)});
+}
+
+LibraryLoadResult ClipLibrary::loadDirectory(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    try {
+        std::error_code ec;
+        fs::directory_iterator it(dir, ec);
+        if (ec) return {"cannot open folder " + dir + ": " + ec.message()};
+        for (const auto& entry : it) {
+            const fs::path& p = entry.path();
+            if (p.extension() == ".json" && entry.is_regular_file(ec)) names.push_back(p.filename().string());
+        }
+    } catch (const std::exception& e) {
+        return {"cannot read folder " + dir + ": " + e.what()};
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<Source> sources;
+    for (const auto& name : names) {
+        Source source{(fs::path(dir) / name).string(), {}};
+        std::string error;
+        if (!readText(source.name, source.text, error)) return {error};
+        sources.push_back(std::move(source));
+    }
+    return loadSources(*this, sources);
+}
+
+} // namespace tav
