@@ -7,6 +7,7 @@
 namespace tav {
 class ClipLibrary;
 class DisplayObject;
+class Stage;
 } // namespace tav
 
 namespace tav::app {
@@ -17,8 +18,8 @@ inline constexpr const char* ROOT_SYMBOL = "DemoRoot";
 /// Adds the content's classes to the class registry (safe to call more than once).
 void registerGameClasses();
 
-/// Registers the classes, then makes the root from the library. Null, with `error` set, when the library
-/// has no usable root symbol.
-std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, std::string& error);
+/// Registers the classes, then makes the root from the library on the stage (its construction code runs
+/// with the stage already there). Null, with `error` set, when the library has no usable root symbol.
+std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage& stage, std::string& error);
 
 } // namespace tav::app

@@ -51,12 +51,11 @@ int HeadlessHost::run() {
         return ScriptExit::BAD_SCRIPT;
     }
     std::string error;
-    std::shared_ptr<DisplayObject> root = createGameRoot(*library, error);
+    std::shared_ptr<DisplayObject> root = createGameRoot(*library, runtime.stage(), error);
     if (!root) {
         _messages << "tavirelle: " << error << "\n";
         return ScriptExit::BAD_SCRIPT;
     }
-    runtime.stage().addChild(root);
 
     ScriptRunner runner(runtime, clock, root, log, scriptName, _messages);
     return runner.run(script.commands);

@@ -135,9 +135,9 @@ TEST(HeadlessDemoTest, TheStartButtonAsksForTheHandCursor) {
     auto library = ClipLibrary::make();
     ASSERT_TRUE(library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips").ok());
     std::string error;
-    auto root = createGameRoot(*library, error);
+    auto root = createGameRoot(*library, runtime.stage(), error);
     ASSERT_TRUE(root) << error;
-    runtime.stage().addChild(root);
+    EXPECT_EQ(root->parent(), &runtime.stage());
     std::optional<Point> p = findTapPoint(runtime.stage(), *resolvePath(*root, "startBtn").object);
     ASSERT_TRUE(p);
     runtime.stage().pointerMove(*p);

@@ -31,6 +31,11 @@ void DemoRoot::construct() {
     }
     addEventListener(Event::ADDED_TO_STAGE, Listener::of(this, &DemoRoot::onAddedToStage));
     addEventListener(Event::REMOVED_FROM_STAGE, Listener::of(this, &DemoRoot::onRemovedFromStage));
+    // Made as the document root, it is on the stage already.
+    if (stage()) {
+        Event now(Event::ADDED_TO_STAGE);
+        onAddedToStage(now);
+    }
 }
 
 void DemoRoot::onStart(MouseEvent&) {

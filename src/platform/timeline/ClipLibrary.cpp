@@ -25,7 +25,7 @@ void ClipLibrary::addSymbol(std::unique_ptr<Symbol> symbol) {
     _symbols[key] = std::move(symbol);
 }
 
-std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol) const {
+std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, Container* parent) const {
     std::shared_ptr<Clip> clip;
     if (!symbol.className.empty()) {
         const ClassInfo* cls = ClassRegistry::global().find(symbol.className);
@@ -38,6 +38,7 @@ std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol) const {
     }
     if (!clip) clip = std::make_shared<Clip>();
     clip->bindSymbol(symbol, shared_from_this());
+    if (parent) parent->addChild(clip);
     clip->runConstruction();
     return clip;
 }
@@ -56,14 +57,14 @@ std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& elem
     return nullptr;
 }
 
-std::shared_ptr<Clip> ClipLibrary::create(std::string_view symbolName) const {
+std::shared_ptr<Clip> ClipLibrary::create(std::string_view symbolName, Container* parent) const {
     const Symbol* symbol = find(symbolName);
     if (!symbol) {
         trace("library: no symbol \"" + std::string(symbolName) + "\"");
         return nullptr;
     }
     ScriptBatch batch;
-    auto clip = makeClip(*symbol);
+    auto clip = makeClip(*symbol, parent);
     ScriptBatch::enqueue(clip);
     batch.flush();
     return clip;

@@ -10,6 +10,7 @@
 namespace tav {
 
 class Clip;
+class Container;
 class DisplayObject;
 
 /// The outcome of loading library files: empty `error` on success, otherwise one message naming the
@@ -37,7 +38,9 @@ public:
 
     /// Makes an instance of a symbol: an object of its registered class (a plain clip when it names none),
     /// with frame 1 built and frame 1's script run. Null (and one log line) for an unknown symbol.
-    std::shared_ptr<Clip> create(std::string_view symbolName) const;
+    /// With a parent, the clip is added to it (on top) before its construction code runs, as a document root
+    /// is: the construction code then already sees its parent and the stage.
+    std::shared_ptr<Clip> create(std::string_view symbolName, Container* parent = nullptr) const;
     /// Makes the object for one placed element, without running frame scripts (the caller's batch does).
     std::shared_ptr<DisplayObject> instantiate(const FrameElement& element) const;
 
@@ -46,7 +49,7 @@ public:
 
 private:
     ClipLibrary() = default;
-    std::shared_ptr<Clip> makeClip(const Symbol& symbol) const;
+    std::shared_ptr<Clip> makeClip(const Symbol& symbol, Container* parent = nullptr) const;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _symbols;
 };
 

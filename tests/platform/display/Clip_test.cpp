@@ -262,6 +262,20 @@ TEST_F(ClipTest, PlayingClipAdvancesOnePerTickWrapsAndNewChildrenWaitATick) {
     EXPECT_EQ((std::vector<int>{1, 2, 0, 1}), kidFrames);
 }
 
+TEST_F(ClipTest, ARootMadeOnTheStageSeesTheStageInItsConstructionAndFrameOne) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    test::SymbolBuilder b("Root", 2);
+    addRoot(b);
+    bool stageAtFrameOne = false;
+    g_onFrame = [&](Clip& c, int f) {
+        if (f == 1) stageAtFrameOne = c.stage() == &runtime.stage();
+    };
+    auto root = lib->create("Root", &runtime.stage());
+    EXPECT_TRUE(stageAtFrameOne);
+    EXPECT_EQ(root->parent(), &runtime.stage());
+}
+
 TEST_F(ClipTest, ClipsOffTheStageDoNotAdvance) {
     VirtualClock clock(30);
     Runtime runtime(clock);
