@@ -205,17 +205,23 @@ void Clip::rebuildChildren(int from, int to) {
         int index = insertionIndexFor(element.depth);
         _placed.push_back(Placed{element.placementId, element.depth, object});
         addChildAt(object, index);
-        if (auto clip = std::dynamic_pointer_cast<Clip>(object)) ScriptBatch::enqueue(clip);
+        if (Clip* clip = object->asClip())
+            ScriptBatch::enqueue(std::static_pointer_cast<Clip>(clip->shared_from_this()));
     }
 }
 
+namespace {
+void collectPlaying(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
+    if (Clip* clip = o.asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1)
+        out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+    if (Container* c = o.asContainer())
+        for (const auto& child : c->children()) collectPlaying(*child, out);
+}
+} // namespace
+
 void advanceTimelines(DisplayObject& stageRoot) {
     std::vector<std::shared_ptr<Clip>> playing;
-    forEachInTree(stageRoot, [&playing](DisplayObject& o) {
-        auto* clip = dynamic_cast<Clip*>(&o);
-        if (clip && clip->isPlaying() && clip->totalFrames() > 1)
-            playing.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
-    });
+    collectPlaying(stageRoot, playing);
     const DisplayObject* top = stageRoot.topAncestor();
     for (const auto& clip : playing) {
         if (clip->topAncestor() != top) continue; // left the tree during this pass

@@ -32,6 +32,7 @@ public:
     /// An empty clip of one frame.
     Clip();
     ~Clip() override;
+    Clip* asClip() override { return this; }
 
     int currentFrame() const { return _currentFrame; }
     int totalFrames() const;
@@ -44,8 +45,9 @@ public:
     int frameOfLabel(std::string_view label) const;
 
     bool isPlaying() const { return _playing; }
-    void play();
-    void stop();
+    /// Subclasses may extend these (for example to end a reverse play of their own).
+    virtual void play();
+    virtual void stop();
     void gotoAndStop(int frame);
     void gotoAndPlay(int frame);
     /// An unknown label writes one log line and changes nothing.

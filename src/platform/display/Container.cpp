@@ -24,7 +24,7 @@ DisplayObject* Container::addChildAt(const std::shared_ptr<DisplayObject>& child
         trace("addChild: an object cannot be its own child");
         return nullptr;
     }
-    if (auto* asContainer = dynamic_cast<Container*>(child.get()); asContainer && asContainer->contains(this)) {
+    if (auto* asParent = child->asContainer(); asParent && asParent->contains(this)) {
         trace("addChild: \"" + child->name() + "\" is an ancestor of \"" + name() + "\"");
         return nullptr;
     }
@@ -161,7 +161,7 @@ DisplayObject* Container::pointerTarget(Point local, Point stagePoint) {
         if (!child.visible() || child.maskedObject()) continue;
         if (child.mask() && !child.mask()->hitTestPoint(stagePoint.x, stagePoint.y, true)) continue;
         Point childLocal = child.matrix().inverted().apply(local);
-        if (auto* c = dynamic_cast<Container*>(&child)) {
+        if (Container* c = child.asContainer()) {
             if (DisplayObject* t = c->pointerTarget(childLocal, stagePoint)) return t;
         } else if (_mouseEnabled && child.shapeContains(childLocal)) {
             return this;
@@ -202,7 +202,7 @@ bool Container::visibleShapeContains(Point local, Point stagePoint) const {
 
 void forEachInTree(DisplayObject& root, const std::function<void(DisplayObject&)>& fn) {
     fn(root);
-    if (auto* c = dynamic_cast<Container*>(&root))
+    if (Container* c = root.asContainer())
         for (std::size_t i = 0; i < c->children().size(); ++i) forEachInTree(*c->children()[i], fn);
 }
 

@@ -14,6 +14,8 @@ class Container : public DisplayObject {
 public:
     Container() = default;
     ~Container() override;
+    Container* asContainer() override { return this; }
+    const Container* asContainer() const override { return this; }
 
     /// Adds the child on top (taking it out of its old parent first). Returns the child, or null when the
     /// child cannot go here (null, this object, or one of its ancestors).

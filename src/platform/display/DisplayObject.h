@@ -12,6 +12,7 @@
 
 namespace tav {
 
+class Clip;
 class Container;
 class Stage;
 
@@ -25,6 +26,10 @@ public:
     static const ClassInfo& staticClass();
     virtual const ClassInfo& classInfo() const { return staticClass(); }
     bool isInstanceOf(const ClassInfo& cls) const { return classInfo().isSubclassOf(cls); }
+    /// Cheap downcasts for the hot paths (tree walks, hit tests, the frame loop).
+    virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
 
     DisplayObject();
     ~DisplayObject() override;

@@ -93,7 +93,7 @@ void Stage::keyUp(int keyCode) {
 
 bool Stage::wantsHandCursor() const {
     for (DisplayObject* o = _over.lock().get(); o; o = o->parent()) {
-        auto* c = dynamic_cast<Container*>(o);
+        Container* c = o->asContainer();
         if (c && c->buttonMode() && c->useHandCursor()) return true;
     }
     return false;
@@ -103,7 +103,7 @@ namespace {
 void collectUnder(DisplayObject& o, const Matrix& toStage, Point p, std::vector<DisplayObject*>& out) {
     if (!o.visible() || o.maskedObject()) return;
     if (o.mask() && !o.mask()->hitTestPoint(p.x, p.y, true)) return;
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+    if (Container* c = o.asContainer()) {
         for (const auto& child : c->children()) collectUnder(*child, toStage * child->matrix(), p, out);
     } else if (o.shapeContains(toStage.inverted().apply(p))) {
         out.push_back(&o);
