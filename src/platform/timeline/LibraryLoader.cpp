@@ -1,322 +1,27 @@
-// Reads clip library files (JSON, described in assets/clips/README.md) into symbols.
-#include "platform/timeline/LibraryLoader.h"
-
-#include "platform/display/SvgPath.h"
+// Reads clip library files (JSON, described in assets/clips/README.md) into symbols: the symbols' layers,
+// keys, placements and tweens. The JSON fields and the art are read by JsonFields and ArtParser.
+#include "platform/timeline/ArtParser.h"
 #include "platform/timeline/ClipLibrary.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/timeline/JsonFields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <set>
+#include <optional>
 #include <sstream>
 #include <utility>
 
 namespace tav {
 
-std::optional<Color> parseColor(std::string_view text) {
-    if (text.size() < 2 || text[0] != '#') return std::nullopt;
-    std::string_view hex = text.substr(1);
-    if (hex.size() != 3 && hex.size() != 6 && hex.size() != 8) return std::nullopt;
-    std::uint32_t digits[8] = {};
-    for (std::size_t i = 0; i < hex.size(); ++i) {
-        char c = hex[i];
-        if (c >= '0' && c <= '9') digits[i] = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') digits[i] = static_cast<std::uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digits[i] = static_cast<std::uint32_t>(c - 'A' + 10);
-        else return std::nullopt;
-    }
-    Color color;
-    if (hex.size() == 3) {
-        // "#abc" is "#aabbcc".
-        color.rgb = (digits[0] * 17) << 16 | (digits[1] * 17) << 8 | digits[2] * 17;
-        return color;
-    }
-    for (std::size_t i = 0; i < 6; ++i) color.rgb = color.rgb << 4 | digits[i];
-    if (hex.size() == 8) color.alpha = static_cast<double>(digits[6] << 4 | digits[7]) / 255.0;
-    return color;
-}
-
 namespace {
 
-using Json = nlohmann::json;
+using namespace libraryjson;
 
 constexpr int kFormatVersion = 1;
 constexpr int kMaxFrames = 100000;
 // Depth of an element is layer * kDepthPerLayer + its index in the key, so a key holds fewer elements.
 constexpr int kDepthPerLayer = 1000;
-
-/// Thrown inside the loader only; the public functions turn it into the result's message.
-struct LoadError {
-    std::string message;
-};
-
-[[noreturn]] void fail(const std::string& context, const std::string& message) {
-    throw LoadError{context + message};
-}
-
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
-
-// ---- JSON text -------------------------------------------------------------------------------------------
-
-/// Parses the text, rejecting an object that has the same key twice (the JSON library would keep only
-/// the last one silently, e.g. losing one of two symbols of the same name).
-Json parseJsonText(const std::string& text) {
-    struct Level {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;
-        std::size_t index = 0;
-    };
-    std::vector<Level> stack;
-    std::string duplicate;
-    auto where = [&stack] {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
-            if (stack[i].isObject) path += (path.empty() ? "" : ".") + stack[i].key;
-            else path += "[" + std::to_string(stack[i].index) + "]";
-        }
-        return path.empty() ? std::string() : " in " + path;
-    };
-    auto watch = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-            stack.push_back(Level{true, {}, {}, 0});
-            break;
-        case Json::parse_event_t::array_start:
-            stack.push_back(Level{false, {}, {}, 0});
-            break;
-        case Json::parse_event_t::key:
-            if (!stack.empty()) {
-                auto k = parsed.get<std::string>();
-                if (!stack.back().keys.insert(k).second && duplicate.empty())
-                    duplicate = "duplicate key " + inQuotes(k) + where();
-                stack.back().key = k;
-            }
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            if (!stack.empty()) stack.pop_back();
-            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
-            break;
-        case Json::parse_event_t::value:
-            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
-            break;
-        }
-        return true;
-    };
-    Json doc;
-    try {
-        doc = Json::parse(text, watch);
-    } catch (const Json::parse_error& e) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 14: <details>".
-        std::string what = e.what();
-        auto at = what.find("parse error");
-        fail("", "bad JSON" + (at == std::string::npos ? ": " + what : what.substr(at + 11)));
-    }
-    if (!duplicate.empty()) fail("", duplicate);
-    return doc;
-}
-
-// ---- typed fields ----------------------------------------------------------------------------------------
-
-const Json* field(const Json& object, const char* key) {
-    auto it = object.find(key);
-    return it == object.end() ? nullptr : &*it;
-}
-
-void requireObject(const Json& value, const std::string& ctx, const std::string& what) {
-    if (!value.is_object()) fail(ctx, what + " must be an object");
-}
-
-/// Fields starting with "_" are notes and are ignored; anything else not listed is a mistake.
-void checkFields(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& ctx) {
-    for (const auto& [key, value] : object.items()) {
-        if (!key.empty() && key[0] == '_') continue;
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) fail(ctx, "unknown field " + inQuotes(key));
-    }
-}
-
-double numberValue(const Json& v, const std::string& ctx, std::string_view name) {
-    if (!v.is_number()) fail(ctx, inQuotes(name) + " must be a number");
-    double d = v.get<double>();
-    if (!std::isfinite(d)) fail(ctx, inQuotes(name) + " is out of range");
-    return d;
-}
-
-double optNumber(const Json& object, const char* key, double fallback, const std::string& ctx) {
-    const Json* v = field(object, key);
-    return v ? numberValue(*v, ctx, key) : fallback;
-}
-
-double unitValue(const Json& v, const std::string& ctx, std::string_view name) {
-    double d = numberValue(v, ctx, name);
-    if (d < 0 || d > 1) fail(ctx, inQuotes(name) + " must be between 0 and 1");
-    return d;
-}
-
-int wholeNumber(const Json& v, const std::string& ctx, std::string_view name, int low, int high) {
-    if (!v.is_number() || v.get<double>() != std::floor(v.get<double>()))
-        fail(ctx, inQuotes(name) + " must be a whole number");
-    double d = v.get<double>();
-    if (d < low || d > high)
-        fail(ctx, inQuotes(name) + " must be between " + std::to_string(low) + " and " + std::to_string(high));
-    return static_cast<int>(d);
-}
-
-std::string stringValue(const Json& v, const std::string& ctx, std::string_view name) {
-    if (!v.is_string()) fail(ctx, inQuotes(name) + " must be a string");
-    return v.get<std::string>();
-}
-
-bool boolValue(const Json& v, const std::string& ctx, std::string_view name) {
-    if (!v.is_boolean()) fail(ctx, inQuotes(name) + " must be true or false");
-    return v.get<bool>();
-}
-
-template <class E>
-E choiceValue(const Json& v, const std::string& ctx, std::string_view name,
-              std::initializer_list<std::pair<std::string_view, E>> options) {
-    if (v.is_string()) {
-        auto s = v.get<std::string>();
-        for (const auto& [word, value] : options)
-            if (word == s) return value;
-    }
-    std::string list;
-    for (const auto& option : options) list += (list.empty() ? "" : ", ") + inQuotes(option.first);
-    fail(ctx, inQuotes(name) + " must be one of " + list);
-}
-
-// ---- paint -----------------------------------------------------------------------------------------------
-
-Color colorValue(const Json& v, const std::string& ctx, std::string_view name) {
-    if (!v.is_string()) fail(ctx, (name.empty() ? "the colour" : inQuotes(name)) + " must be a colour like \"#ff88aa\"");
-    auto text = v.get<std::string>();
-    auto color = parseColor(text);
-    if (!color)
-        fail(ctx, "bad colour " + inQuotes(text) + (name.empty() ? "" : " in " + inQuotes(name)) +
-                      " (use #rgb, #rrggbb or #rrggbbaa)");
-    return *color;
-}
-
-std::vector<GradientStop> parseStops(const Json& paint, const std::string& ctx, std::string_view name) {
-    const Json* stops = field(paint, "stops");
-    if (!stops || !stops->is_array() || stops->empty())
-        fail(ctx, inQuotes(name) + ": a gradient needs \"stops\": [[offset, colour], ...]");
-    std::vector<GradientStop> out;
-    for (const Json& s : *stops) {
-        std::string sctx = ctx + inQuotes(name) + " stop " + std::to_string(out.size() + 1) + ": ";
-        if (!s.is_array() || s.size() < 2 || s.size() > 3) fail(sctx, "write a stop as [offset, colour] or [offset, colour, alpha]");
-        GradientStop stop;
-        stop.offset = unitValue(s[0], sctx, "offset");
-        stop.color = colorValue(s[1], sctx, "");
-        if (s.size() == 3) stop.color.alpha *= unitValue(s[2], sctx, "alpha");
-        if (!out.empty() && stop.offset < out.back().offset) fail(sctx, "offsets must not go down");
-        out.push_back(stop);
-    }
-    return out;
-}
-
-GradientSpread spreadOf(const Json& paint, const std::string& ctx) {
-    const Json* v = field(paint, "spread");
-    if (!v) return GradientSpread::Pad;
-    return choiceValue<GradientSpread>(
-        *v, ctx, "spread",
-        {{"pad", GradientSpread::Pad}, {"reflect", GradientSpread::Reflect}, {"repeat", GradientSpread::Repeat}});
-}
-
-std::vector<double> numberList(const Json& v, const std::string& ctx, std::string_view name,
-                               std::initializer_list<std::size_t> sizes, const char* shape) {
-    if (!v.is_array() || std::find(sizes.begin(), sizes.end(), v.size()) == sizes.end())
-        fail(ctx, inQuotes(name) + " must be " + shape);
-    std::vector<double> out;
-    for (const Json& n : v) out.push_back(numberValue(n, ctx, name));
-    return out;
-}
-
-Paint paintValue(const Json& v, const std::string& ctx, std::string_view name) {
-    if (v.is_string()) {
-        if (v.get<std::string>() == "none") return NoPaint{};
-        return colorValue(v, ctx, name);
-    }
-    if (v.is_object()) {
-        std::string pctx = ctx + inQuotes(name) + ": ";
-        if (const Json* c = field(v, "color")) {
-            checkFields(v, {"color", "alpha"}, pctx);
-            Color color = colorValue(*c, pctx, "color");
-            color.alpha *= v.contains("alpha") ? unitValue(v["alpha"], pctx, "alpha") : 1.0;
-            return color;
-        }
-        if (const Json* l = field(v, "linear")) {
-            checkFields(v, {"linear", "stops", "spread"}, pctx);
-            auto n = numberList(*l, pctx, "linear", {4}, "[x1, y1, x2, y2]");
-            LinearGradient g{{n[0], n[1]}, {n[2], n[3]}, parseStops(v, ctx, name), spreadOf(v, pctx)};
-            return g;
-        }
-        if (const Json* r = field(v, "radial")) {
-            checkFields(v, {"radial", "stops", "spread"}, pctx);
-            auto n = numberList(*r, pctx, "radial", {3, 5}, "[cx, cy, r] or [cx, cy, r, fx, fy]");
-            if (n[2] <= 0) fail(pctx, "the radius must be above 0");
-            RadialGradient g;
-            g.center = {n[0], n[1]};
-            g.radius = n[2];
-            g.focus = n.size() == 5 ? Point{n[3], n[4]} : g.center;
-            g.stops = parseStops(v, ctx, name);
-            g.spread = spreadOf(v, pctx);
-            return g;
-        }
-    }
-    fail(ctx, inQuotes(name) + " must be \"none\", a colour, or an object with \"color\", \"linear\" or \"radial\"");
-}
-
-// ---- drawings --------------------------------------------------------------------------------------------
-
-ShapeGraphic graphicValue(const Json& g, const std::string& ctx) {
-    requireObject(g, ctx, "each drawing entry");
-    checkFields(g, {"path", "fill", "fillRule", "stroke"}, ctx);
-    const Json* path = field(g, "path");
-    if (!path) fail(ctx, "a drawing entry needs \"path\"");
-    SvgPathResult parsed = parseSvgPath(stringValue(*path, ctx, "path"));
-    if (!parsed.ok()) fail(ctx, parsed.error);
-
-    ShapeGraphic out;
-    out.path = std::move(parsed.path);
-    if (const Json* f = field(g, "fill")) out.fill = paintValue(*f, ctx, "fill");
-    if (const Json* r = field(g, "fillRule"))
-        out.fillRule =
-            choiceValue<FillRule>(*r, ctx, "fillRule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}});
-    if (const Json* s = field(g, "stroke")) {
-        requireObject(*s, ctx, "\"stroke\"");
-        std::string sctx = ctx + "\"stroke\": ";
-        checkFields(*s, {"paint", "width", "cap", "join", "miterLimit"}, sctx);
-        Stroke stroke;
-        stroke.paint = Color{0x000000, 1};
-        if (const Json* p = field(*s, "paint")) stroke.paint = paintValue(*p, sctx, "paint");
-        stroke.width = optNumber(*s, "width", stroke.width, sctx);
-        if (stroke.width < 0) fail(sctx, "\"width\" must not be below 0");
-        if (const Json* c = field(*s, "cap"))
-            stroke.cap = choiceValue<LineCap>(
-                *c, sctx, "cap", {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
-        if (const Json* j = field(*s, "join"))
-            stroke.join = choiceValue<LineJoin>(
-                *j, sctx, "join", {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
-        stroke.miterLimit = optNumber(*s, "miterLimit", stroke.miterLimit, sctx);
-        if (stroke.miterLimit < 1) fail(sctx, "\"miterLimit\" must be at least 1");
-        out.stroke = stroke;
-    }
-    return out;
-}
-
-std::shared_ptr<const ShapeContent> drawingValue(const Json& v, const std::string& ctx) {
-    if (!v.is_array()) fail(ctx, "a drawing must be an array of {\"path\": ...} entries");
-    auto content = std::make_shared<ShapeContent>();
-    for (const Json& g : v) content->graphics.push_back(graphicValue(g, ctx));
-    content->computeBounds();
-    return content;
-}
 
 // ---- one load --------------------------------------------------------------------------------------------
 
@@ -352,7 +57,7 @@ bool sameText(const TextElement& a, const TextElement& b) {
 }
 
 /// Whether two elements of consecutive keys are the same object at run time. Drawings compare by pointer:
-/// a named shape has one, and identical inline drawings share one (see Loader::inlineDrawing).
+/// a named shape has one, and identical inline drawings share one (see libraryart::InlineDrawings).
 bool samePlacement(const FrameElement& a, const FrameElement& b) {
     if (a.kind != b.kind || a.name != b.name) return false;
     switch (a.kind) {
@@ -418,7 +123,7 @@ private:
             if (const Json* shapes = field(doc, "shapes")) {
                 requireObject(*shapes, "", "\"shapes\"");
                 for (const auto& [name, drawing] : shapes->items())
-                    file.shapes[name] = drawingValue(drawing, "shape " + inQuotes(name) + ": ");
+                    file.shapes[name] = libraryart::drawingValue(drawing, "shape " + inQuotes(name) + ": ");
             }
             if (const Json* symbols = field(doc, "symbols")) {
                 requireObject(*symbols, "", "\"symbols\"");
@@ -451,16 +156,6 @@ private:
         return _library.find(name);
     }
 
-    /// One ShapeContent per distinct inline drawing of the load, so repeats of the same art share it.
-    std::shared_ptr<const ShapeContent> inlineDrawing(const Json& drawing, const std::string& ctx) {
-        std::string key = drawing.dump();
-        auto it = _inline.find(key);
-        if (it != _inline.end()) return it->second;
-        auto content = drawingValue(drawing, ctx);
-        _inline.emplace(std::move(key), content);
-        return content;
-    }
-
     FrameElement parseElement(const Json& e, const File& file, const std::string& ctx) {
         requireObject(e, ctx, "each element");
         const Json* sym = field(e, "symbol");
@@ -485,7 +180,7 @@ private:
                 if (it == file.shapes.end()) fail(ctx, "unknown shape " + inQuotes(name));
                 out.shape = it->second;
             } else if (shape->is_array()) {
-                out.shape = inlineDrawing(*shape, ctx);
+                out.shape = _inline.get(*shape, ctx);
             } else {
                 fail(ctx, "\"shape\" must be a shape name or a drawing (an array)");
             }
@@ -493,7 +188,7 @@ private:
             checkFields(e, {"text", "style", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
             auto element = std::make_shared<TextElement>();
             element->text = stringValue(*text, ctx, "text");
-            if (const Json* style = field(e, "style")) element->style = styleValue(*style, ctx);
+            if (const Json* style = field(e, "style")) element->style = libraryart::textStyleValue(*style, ctx);
             out.kind = ElementKind::Text;
             out.text = std::move(element);
         }
@@ -506,30 +201,6 @@ private:
         t.rotation = optNumber(e, "rotation", t.rotation, ctx);
         if (const Json* a = field(e, "alpha")) t.alpha = unitValue(*a, ctx, "alpha");
         return out;
-    }
-
-    static TextStyle styleValue(const Json& s, const std::string& ctx) {
-        requireObject(s, ctx, "\"style\"");
-        std::string sctx = ctx + "\"style\": ";
-        checkFields(s, {"font", "size", "color", "alpha", "align", "bold", "italic", "width", "height", "lineSpacing"},
-                    sctx);
-        TextStyle style;
-        if (const Json* f = field(s, "font")) style.font = stringValue(*f, sctx, "font");
-        style.size = optNumber(s, "size", style.size, sctx);
-        if (style.size <= 0) fail(sctx, "\"size\" must be above 0");
-        if (const Json* c = field(s, "color")) style.color = colorValue(*c, sctx, "color");
-        if (const Json* a = field(s, "alpha")) style.color.alpha *= unitValue(*a, sctx, "alpha");
-        if (const Json* a = field(s, "align"))
-            style.align = choiceValue<TextAlign>(
-                *a, sctx, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
-        if (const Json* b = field(s, "bold")) style.bold = boolValue(*b, sctx, "bold");
-        if (const Json* i = field(s, "italic")) style.italic = boolValue(*i, sctx, "italic");
-        style.width = optNumber(s, "width", style.width, sctx);
-        style.height = optNumber(s, "height", style.height, sctx);
-        if (style.width < 0 || style.height < 0) fail(sctx, "\"width\" and \"height\" must not be below 0");
-        style.lineSpacing = optNumber(s, "lineSpacing", style.lineSpacing, sctx);
-        if (style.lineSpacing <= 0) fail(sctx, "\"lineSpacing\" must be above 0");
-        return style;
     }
 
     std::vector<Key> parseKeys(const Json& layer, const File& file, const std::string& layerName) {
@@ -698,7 +369,7 @@ private:
 
     const ClipLibrary& _library;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _pending;
-    std::map<std::string, std::shared_ptr<const ShapeContent>> _inline;
+    libraryart::InlineDrawings _inline;
     const File* _file = nullptr;
 };
 

@@ -1,0 +1,137 @@
+// Reading clip library JSON: the duplicate-key check on the text, and the typed field readers.
+#include "platform/timeline/JsonFields.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace tav::libraryjson {
+
+void fail(const std::string& context, const std::string& message) { throw LoadError{context + message}; }
+
+std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// ---- JSON text -------------------------------------------------------------------------------------------
+
+Json parseJsonText(const std::string& text) {
+    struct Level {
+        bool isObject;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index = 0;
+    };
+    std::vector<Level> stack;
+    std::string duplicate;
+    auto where = [&stack] {
+        std::string path;
+        for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
+            if (stack[i].isObject) path += (path.empty() ? "" : ".") + stack[i].key;
+            else path += "[" + std::to_string(stack[i].index) + "]";
+        }
+        return path.empty() ? std::string() : " in " + path;
+    };
+    auto watch = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+        case Json::parse_event_t::object_start:
+            stack.push_back(Level{true, {}, {}, 0});
+            break;
+        case Json::parse_event_t::array_start:
+            stack.push_back(Level{false, {}, {}, 0});
+            break;
+        case Json::parse_event_t::key:
+            if (!stack.empty()) {
+                auto k = parsed.get<std::string>();
+                if (!stack.back().keys.insert(k).second && duplicate.empty())
+                    duplicate = "duplicate key " + inQuotes(k) + where();
+                stack.back().key = k;
+            }
+            break;
+        case Json::parse_event_t::object_end:
+        case Json::parse_event_t::array_end:
+            if (!stack.empty()) stack.pop_back();
+            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
+            break;
+        case Json::parse_event_t::value:
+            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
+            break;
+        }
+        return true;
+    };
+    Json doc;
+    try {
+        doc = Json::parse(text, watch);
+    } catch (const Json::parse_error& e) {
+        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 14: <details>".
+        std::string what = e.what();
+        auto at = what.find("parse error");
+        fail("", "bad JSON" + (at == std::string::npos ? ": " + what : what.substr(at + 11)));
+    }
+    if (!duplicate.empty()) fail("", duplicate);
+    return doc;
+}
+
+// ---- typed fields ----------------------------------------------------------------------------------------
+
+const Json* field(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+void requireObject(const Json& value, const std::string& ctx, const std::string& what) {
+    if (!value.is_object()) fail(ctx, what + " must be an object");
+}
+
+void checkFields(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& ctx) {
+    for (const auto& [key, value] : object.items()) {
+        if (!key.empty() && key[0] == '_') continue;
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) fail(ctx, "unknown field " + inQuotes(key));
+    }
+}
+
+double numberValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_number()) fail(ctx, inQuotes(name) + " must be a number");
+    double d = v.get<double>();
+    if (!std::isfinite(d)) fail(ctx, inQuotes(name) + " is out of range");
+    return d;
+}
+
+double optNumber(const Json& object, const char* key, double fallback, const std::string& ctx) {
+    const Json* v = field(object, key);
+    return v ? numberValue(*v, ctx, key) : fallback;
+}
+
+double unitValue(const Json& v, const std::string& ctx, std::string_view name) {
+    double d = numberValue(v, ctx, name);
+    if (d < 0 || d > 1) fail(ctx, inQuotes(name) + " must be between 0 and 1");
+    return d;
+}
+
+int wholeNumber(const Json& v, const std::string& ctx, std::string_view name, int low, int high) {
+    if (!v.is_number() || v.get<double>() != std::floor(v.get<double>()))
+        fail(ctx, inQuotes(name) + " must be a whole number");
+    double d = v.get<double>();
+    if (d < low || d > high)
+        fail(ctx, inQuotes(name) + " must be between " + std::to_string(low) + " and " + std::to_string(high));
+    return static_cast<int>(d);
+}
+
+std::string stringValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_string()) fail(ctx, inQuotes(name) + " must be a string");
+    return v.get<std::string>();
+}
+
+bool boolValue(const Json& v, const std::string& ctx, std::string_view name) {
+    if (!v.is_boolean()) fail(ctx, inQuotes(name) + " must be true or false");
+    return v.get<bool>();
+}
+
+std::vector<double> numberList(const Json& v, const std::string& ctx, std::string_view name,
+                               std::initializer_list<std::size_t> sizes, const char* shape) {
+    if (!v.is_array() || std::find(sizes.begin(), sizes.end(), v.size()) == sizes.end())
+        fail(ctx, inQuotes(name) + " must be " + shape);
+    std::vector<double> out;
+    for (const Json& n : v) out.push_back(numberValue(n, ctx, name));
+    return out;
+}
+
+} // namespace tav::libraryjson
