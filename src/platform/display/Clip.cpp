@@ -135,8 +135,7 @@ const Clip::Placed* Clip::findPlacedObject(const DisplayObject* object) const {
 }
 
 void Clip::childWillBeRemoved(DisplayObject* child) {
-    if (_timelineRemoving) return;
-    // Taken out by code: the placement stays known, so the timeline does not build it again until the
+    // Taken out by code (the timeline forgets its own removals before making them): the placement stays known, so the timeline does not build it again until the
     // placement ends.
     for (auto& p : _placed)
         if (p.object.lock().get() == child) p.object.reset();
@@ -180,11 +179,7 @@ void Clip::rebuildChildren(int from, int to) {
         }
         auto object = _placed[i].object.lock();
         _placed.erase(_placed.begin() + static_cast<std::ptrdiff_t>(i));
-        if (object && object->parent() == this) {
-            _timelineRemoving = true;
-            removeChild(object.get());
-            _timelineRemoving = false;
-        }
+        if (object && object->parent() == this) removeChild(object.get());
         i = 0; // listeners of the removal may have changed the list
     }
 

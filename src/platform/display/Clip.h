@@ -98,7 +98,6 @@ private:
     int _currentFrame = 1;
     bool _playing = false;
     bool _scriptPending = false;
-    bool _timelineRemoving = false;
     std::uint64_t _entrySerial = 0;
     std::vector<std::function<void()>> _scripts;
     std::vector<Placed> _placed;
