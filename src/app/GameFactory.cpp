@@ -1,7 +1,7 @@
 #include "app/GameFactory.h"
 
 #include "app/demo/DemoRoot.h"
-#include "platform/core/ClassInfo.h"
+#include "platform/display/ClassInfo.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/ClipLibrary.h"

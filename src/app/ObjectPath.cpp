@@ -26,7 +26,7 @@ std::vector<std::string_view> splitPath(std::string_view path) {
 // Shown leaves under `o`, back to front (the order they are drawn in).
 void collectLeaves(DisplayObject& o, std::vector<DisplayObject*>& out) {
     if (!o.visible() || o.maskedObject()) return;
-    if (auto* c = dynamic_cast<Container*>(&o)) {
+    if (Container* c = o.asContainer()) {
         for (const auto& child : c->children())
             collectLeaves(*child, out);
     } else {
@@ -65,7 +65,7 @@ PathLookup resolvePath(DisplayObject& root, std::string_view path) {
     DisplayObject* current = &root;
     std::string walked = ".";
     for (std::string_view part : splitPath(path)) {
-        auto* container = dynamic_cast<Container*>(current);
+        Container* container = current->asContainer();
         DisplayObject* next = container ? container->getChildByName(part) : nullptr;
         if (!next) {
             std::string why = container ? "has no child named \"" + std::string(part) + "\""
@@ -105,7 +105,7 @@ bool isShown(const DisplayObject& object) {
 
 std::optional<Point> findTapPoint(Stage& stage, DisplayObject& target) {
     if (target.stage() != &stage || !isShown(target)) return std::nullopt;
-    auto* targetContainer = dynamic_cast<Container*>(&target);
+    Container* targetContainer = target.asContainer();
     const Rect stageArea{0, 0, stage.stageWidth(), stage.stageHeight()};
     auto reaches = [&](Point p) {
         if (!stageArea.contains(p)) return false;

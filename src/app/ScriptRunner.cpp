@@ -151,7 +151,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     case Kind::Shot:
         fail(cmd, ScriptExit::BAD_SCRIPT, "no renderer in this build");
     case Kind::ExpectLabel: {
-        auto* clip = dynamic_cast<Clip*>(_root.get());
+        Clip* clip = _root->asClip();
         if (!clip)
             fail(cmd, ScriptExit::CHECK_FAILED,
                  "expected the root clip on label " + quoted(cmd.text) + ", but the root is a " +
@@ -166,7 +166,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     }
     case Kind::ExpectFrame: {
         DisplayObject& target = resolve(cmd);
-        auto* clip = dynamic_cast<Clip*>(&target);
+        Clip* clip = target.asClip();
         if (!clip) {
             fail(cmd, ScriptExit::CHECK_FAILED,
                  "expected " + quoted(cmd.path) + " to be a clip on frame " + std::to_string(cmd.count) +

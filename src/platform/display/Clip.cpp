@@ -200,8 +200,7 @@ void Clip::rebuildChildren(int from, int to) {
         int index = insertionIndexFor(element.depth);
         _placed.push_back(Placed{element.placementId, element.depth, object});
         addChildAt(object, index);
-        if (Clip* clip = object->asClip())
-            ScriptBatch::enqueue(std::static_pointer_cast<Clip>(clip->shared_from_this()));
+        if (object->asClip()) ScriptBatch::enqueue(std::static_pointer_cast<Clip>(object));
     }
 }
 

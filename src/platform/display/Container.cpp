@@ -151,7 +151,7 @@ void Container::startDrag(bool lockCenter, std::optional<Rect> limits) {
 }
 
 void Container::stopDrag() {
-    if (Stage* s = stage()) s->endDrag(this);
+    if (Stage* s = stage()) s->endDrag();
 }
 
 DisplayObject* Container::pointerTarget(Point local, Point stagePoint) {

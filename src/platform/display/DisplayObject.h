@@ -1,7 +1,7 @@
 #pragma once
 // The base of everything in the display tree: a name, a place in the tree, a transform, opacity,
 // visibility, an optional mask and filters, bounds and hit tests.
-#include "platform/core/ClassInfo.h"
+#include "platform/display/ClassInfo.h"
 #include "platform/core/Geometry.h"
 #include "platform/display/Filters.h"
 #include "platform/events/EventDispatcher.h"

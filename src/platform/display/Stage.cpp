@@ -129,12 +129,7 @@ void Stage::beginDrag(Container& object, bool lockCenter, std::optional<Rect> li
     updateDrag();
 }
 
-void Stage::endDrag(const Container* object) {
-    auto current = _drag.lock();
-    if (!current) return;
-    (void)object; // as with one pointer, ending a drag ends whichever drag runs
-    _drag.reset();
-}
+void Stage::endDrag() { _drag.reset(); }
 
 void Stage::updateDrag() {
     auto d = _drag.lock();

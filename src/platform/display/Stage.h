@@ -46,7 +46,8 @@ public:
     std::vector<DisplayObject*> getObjectsUnderPoint(Point p);
 
     void beginDrag(Container& object, bool lockCenter, std::optional<Rect> limits);
-    void endDrag(const Container* object);
+    /// Ends the drag that runs, whichever object it moves (there is one pointer).
+    void endDrag();
     Container* dragTarget() const { return _drag.lock().get(); }
 
 private:

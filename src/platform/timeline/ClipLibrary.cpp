@@ -1,6 +1,6 @@
 #include "platform/timeline/ClipLibrary.h"
 
-#include "platform/core/ClassInfo.h"
+#include "platform/display/ClassInfo.h"
 #include "platform/display/Clip.h"
 #include "platform/display/ScriptBatch.h"
 #include "platform/io/DebugLog.h"

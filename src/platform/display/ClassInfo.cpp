@@ -1,4 +1,4 @@
-#include "platform/core/ClassInfo.h"
+#include "platform/display/ClassInfo.h"
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
