@@ -1,5 +1,6 @@
 #pragma once
 // The runtime that the game runs on: the stage, the clock, timers, input and the frame loop.
+#include "platform/Services.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/time/Clock.h"
@@ -63,6 +64,8 @@ public:
     TimerQueue& timers() { return _timers; }
     Application& application() { return _application; }
     const RuntimeConfig& config() const { return _config; }
+    /// The services the host installed; fields it left empty are filled by each service's accessor.
+    Services& services() { return _services; }
 
     void queueInput(const InputEvent& event) { _input.push_back(event); }
     /// Delivers the queued input now (step 1 of a tick; hosts may also call it between ticks).
@@ -87,6 +90,7 @@ private:
     PollerId _nextPoller = 1;
     std::function<void(Stage&)> _render;
     std::uint64_t _ticks = 0;
+    Services _services;
     Runtime* _previous = nullptr;
 };
 
