@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/HeadlessHost.h"
+#include "app/desktop/DesktopHost.h"
 
 #include <CLI/CLI.hpp>
 
@@ -12,26 +13,34 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.set_version_flag("--version", std::string(settings::VERSION));
 
     bool headless = false;
-    HeadlessOptions options;
-    options.assetsDir = settings::ASSET_DIR;
+    std::string scriptPath, shotsDir, logPath, saveDir;
+    std::string assetsDir = settings::ASSET_DIR;
     std::uint64_t seed = 0;
+    int fps = 30;
+    double scale = 1;
+    bool fullscreen = false, mute = false;
+
     cli.add_flag("--headless", headless, "Run without a window, driven by an input script");
-    cli.add_option("--script", options.scriptPath, "Input script to play (with --headless)")
-        ->type_name("FILE");
-    auto* seedOption =
-        cli.add_option("--seed", seed, "Seed of the random source (default 0 when headless)")->type_name("N");
-    cli.add_option("--log", options.logPath, "Write the debug log to this file instead of stderr")
-        ->type_name("FILE");
-    cli.add_option("--shots", options.shotsDir,
-                   "Folder for the script's shots (default: the script's folder)")
-        ->type_name("DIR");
-    cli.add_option("--assets", options.assetsDir, "Asset folder holding clips/")
+    auto* scriptOption =
+        cli.add_option("--script", scriptPath, "Input script to play (with --headless)")->type_name("FILE");
+    auto* shotsOption = cli.add_option("--shots", shotsDir,
+                                       "Folder for the script's shots (with --headless; default: the script's folder)")
+                            ->type_name("DIR");
+    auto* seedOption = cli.add_option("--seed", seed,
+                                      "Seed of the random source (default 0 when headless, the time otherwise)")
+                           ->type_name("N");
+    cli.add_option("--log", logPath, "Write the debug log to this file instead of stderr")->type_name("FILE");
+    cli.add_option("--assets", assetsDir, "Asset folder holding clips/ and sounds/")
         ->type_name("DIR")
         ->capture_default_str();
-    cli.add_option("--fps", options.fps, "Frames per second of the virtual clock")
-        ->type_name("N")
-        ->check(CLI::Range(1, 1000))
-        ->capture_default_str();
+    cli.add_option("--fps", fps, "Frames per second")->type_name("N")->check(CLI::Range(1, 1000))->capture_default_str();
+    auto* fullscreenOption = cli.add_flag("--fullscreen", fullscreen, "Fill the screen with the window");
+    auto* scaleOption = cli.add_option("--scale", scale, "Window size as a multiple of the stage size (800 x 600)")
+                            ->type_name("F")
+                            ->check(CLI::Range(0.1, 10.0))
+                            ->capture_default_str();
+    cli.add_flag("--mute", mute, "Play no sound (no audio device is opened)");
+    cli.add_option("--save-dir", saveDir, "Folder where saved pictures go")->type_name("DIR");
 
     try {
         cli.parse(argc, argv);
@@ -41,13 +50,37 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     }
 
     if (!headless) {
-        err << NO_WINDOW_MESSAGE << "\n";
+        if (scriptOption->count() > 0 || shotsOption->count() > 0) {
+            err << "tavirelle: --script and --shots need --headless\n";
+            return 2;
+        }
+        DesktopOptions options;
+        options.assetsDir = assetsDir;
+        options.logPath = logPath;
+        options.saveDir = saveDir;
+        if (seedOption->count() > 0) options.seed = seed;
+        options.fps = fps;
+        options.scale = scale;
+        options.fullscreen = fullscreen;
+        options.mute = mute;
+        return DesktopHost(std::move(options), err).run();
+    }
+
+    if (fullscreenOption->count() > 0 || scaleOption->count() > 0) {
+        err << "tavirelle: --fullscreen and --scale are for the window; drop them or --headless\n";
         return 2;
     }
-    if (options.scriptPath.empty()) {
+    if (scriptPath.empty()) {
         err << "tavirelle: --headless needs --script FILE\n";
         return 2;
     }
+    // A headless run is always silent; --mute changes nothing there.
+    HeadlessOptions options;
+    options.scriptPath = scriptPath;
+    options.shotsDir = shotsDir;
+    options.logPath = logPath;
+    options.assetsDir = assetsDir;
+    options.fps = fps;
     if (seedOption->count() > 0) options.seed = seed;
     return HeadlessHost(std::move(options), err).run();
 }

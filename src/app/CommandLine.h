@@ -4,12 +4,9 @@
 
 namespace tav::app {
 
-/// Message printed when the desktop window is asked for; this build has only the headless host.
-inline constexpr const char* NO_WINDOW_MESSAGE =
-    "tavirelle: the desktop window is not available in this build; use --headless --script FILE";
-
 /// Parses `argv` and runs the program; returns the process exit code. Help goes to `out`, everything else
-/// (usage errors, the run's messages) to `err`. A bad command line gives 2.
+/// (usage errors, the run's messages) to `err`. A bad command line gives 2. Without --headless the desktop
+/// window opens; with no display that prints one line (see noDisplayMessage) and gives 2.
 int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
 } // namespace tav::app

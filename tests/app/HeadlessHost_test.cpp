@@ -159,7 +159,8 @@ TEST(HeadlessCommandLineTest, RefusesWhatThisBuildCannotDo) {
     };
     const std::string script = SCRIPTS + "waitms.txt";
     const Case cases[] = {
-        {{"--script", script.c_str()}, "tavirelle: the desktop window is not available in this build"},
+        {{"--script", script.c_str()}, "tavirelle: --script and --shots need --headless"},
+        {{"--headless", "--script", script.c_str(), "--scale", "2"}, "--fullscreen and --scale are for the window"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--headless", "--script", script.c_str(), "--fps", "0"}, "--fps"},
         {{"--headless", "--script", script.c_str(), "--seed", "x"}, "--seed"},
@@ -170,9 +171,6 @@ TEST(HeadlessCommandLineTest, RefusesWhatThisBuildCannotDo) {
         EXPECT_EQ(runArgs(c.args, err), 2);
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
     }
-    std::string err;
-    EXPECT_EQ(runArgs({}, err), 2);
-    EXPECT_EQ(err, std::string(NO_WINDOW_MESSAGE) + "\n");
 }
 
 TEST(HeadlessCommandLineTest, PassesItsOptionsToTheHost) {

@@ -1,0 +1,153 @@
+#include "app/desktop/DesktopHost.h"
+
+#include "BuildSettings.h"
+#include "app/GameFactory.h"
+#include "app/desktop/DesktopServices.h"
+#include "app/desktop/DesktopWindow.h"
+#include "app/desktop/EventTranslator.h"
+#include "app/desktop/FramePacer.h"
+#include "platform/Runtime.h"
+#include "platform/core/Random.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/io/DebugLog.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/time/Clock.h"
+#include "platform/timeline/ClipLibrary.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace tav::app {
+
+namespace {
+
+constexpr int EXIT_NO_WINDOW = 2;
+
+std::int64_t steadyUs() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+/// SDL video for the life of the object.
+class VideoSession {
+public:
+    VideoSession() : _ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~VideoSession() {
+        if (_ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    bool ok() const { return _ok; }
+
+private:
+    bool _ok;
+};
+
+} // namespace
+
+std::string noDisplayMessage(const std::string& reason) {
+    return "tavirelle: no display available (SDL: " + reason + "); run with --headless --script FILE";
+}
+
+DesktopHost::DesktopHost(DesktopOptions options, std::ostream& messages)
+    : _options(std::move(options)), _messages(messages) {
+    if (_options.assetsDir.empty()) _options.assetsDir = settings::ASSET_DIR;
+}
+
+int DesktopHost::run() {
+    // On a phone the back key would otherwise leave the app without the game seeing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    VideoSession video;
+    if (!video.ok()) {
+        _messages << noDisplayMessage(SDL_GetError()) << "\n";
+        return EXIT_NO_WINDOW;
+    }
+    const double scale = _options.scale > 0 ? _options.scale : 1;
+    DesktopWindow window;
+    std::string windowError;
+    if (!window.open("Tavirelle", static_cast<int>(std::lround(_options.stageWidth * scale)),
+                     static_cast<int>(std::lround(_options.stageHeight * scale)), _options.fullscreen, windowError)) {
+        _messages << noDisplayMessage(windowError) << "\n";
+        return EXIT_NO_WINDOW;
+    }
+
+    if (!_options.logPath.empty()) (void)debugLog().openFile(_options.logPath);
+    randomSource().seed(_options.seed.value_or(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+
+    SystemClock clock;
+    Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
+    installDesktopServices(runtime, _options);
+
+    auto library = ClipLibrary::make();
+    if (LibraryLoadResult loaded = library->loadDirectory(_options.assetsDir + "/clips"); !loaded.ok()) {
+        _messages << loaded.error << "\n";
+        return EXIT_NO_WINDOW;
+    }
+    std::string error;
+    std::shared_ptr<DisplayObject> root = createGameRoot(*library, runtime.stage(), error);
+    if (!root) {
+        _messages << "tavirelle: " << error << "\n";
+        return EXIT_NO_WINDOW;
+    }
+
+    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
+    window.windowSize(windowW, windowH);
+    window.pixelSize(pixelW, pixelH);
+    const ViewSize stageSize{_options.stageWidth, _options.stageHeight};
+    EventTranslator translator(stageSize, {static_cast<double>(windowW), static_cast<double>(windowH)});
+    StageRenderer renderer(_options.stageWidth, _options.stageHeight, pixelW, pixelH);
+    bool presentDue = true;
+    runtime.setRenderer([&](Stage& stage) {
+        const std::vector<PixelRect>& changed = renderer.render(stage);
+        if (changed.empty()) return; // nothing to upload, and the shown frame is still right
+        window.upload(renderer.frame(), changed);
+        presentDue = true;
+    });
+
+    FramePacer pacer(_options.fps, steadyUs());
+    std::uint64_t frames = 0;
+    for (;;) {
+        SDL_Event event;
+        bool resized = false;
+        while (SDL_PollEvent(&event)) {
+            HostAction action = translator.translate(event);
+            switch (action.kind) {
+            case HostAction::Kind::Quit:
+                return 0;
+            case HostAction::Kind::Input:
+                runtime.queueInput(action.input);
+                break;
+            case HostAction::Kind::Resized:
+                resized = true;
+                break;
+            case HostAction::Kind::Redraw:
+                presentDue = true;
+                break;
+            case HostAction::Kind::None:
+                break;
+            }
+        }
+        if (resized) {
+            window.pixelSize(pixelW, pixelH);
+            renderer.resize(pixelW, pixelH);
+            renderer.invalidateAll();
+        }
+
+        runtime.tick();
+        ++frames;
+        window.setHandCursor(runtime.stage().wantsHandCursor());
+        if (presentDue) {
+            window.present();
+            presentDue = false;
+        }
+        if (_options.afterFrame) _options.afterFrame(runtime, frames);
+        if (runtime.application().exitRequested()) return runtime.application().exitCode();
+
+        const std::int64_t wait = pacer.frameDone(steadyUs()) - steadyUs();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    }
+}
+
+} // namespace tav::app

@@ -1,0 +1,21 @@
+#include "app/desktop/DesktopServices.h"
+
+#include "platform/Runtime.h"
+#include "platform/media/MixerSoundSystem.h"
+#include "platform/media/SilentSoundSystem.h"
+#include "platform/media/Sound.h"
+
+namespace tav::app {
+
+void installDesktopServices(Runtime& runtime, const DesktopOptions& options) {
+    std::shared_ptr<SoundSystem> sound;
+    if (options.mute) {
+        // Nobody reads the record of a muted desktop run, and it would grow for as long as the run lasts.
+        sound = std::make_shared<SilentSoundSystem>(options.assetsDir, SilentSoundSystem::Recording::Off);
+    } else {
+        sound = std::make_shared<MixerSoundSystem>(options.assetsDir);
+    }
+    installSoundSystem(runtime, std::move(sound));
+}
+
+} // namespace tav::app
