@@ -31,17 +31,36 @@ std::int64_t steadyUs() {
         .count();
 }
 
+/// Left to itself, SDL falls back to video drivers that show nothing (offscreen, dummy) when no display
+/// works, and the game would run unseen. Those count only when named in SDL_VIDEODRIVER. Wayland is tried
+/// only with WAYLAND_DISPLAY set, so that a machine without it gets no extra line from its library.
+void chooseVideoDrivers() {
+    if (const char* asked = SDL_getenv("SDL_VIDEODRIVER"); asked && *asked) return;
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if (name == "wayland" && !SDL_getenv("WAYLAND_DISPLAY")) continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    if (!list.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+}
+
 /// SDL video for the life of the object.
 class VideoSession {
 public:
-    VideoSession() : _ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    VideoSession() {
+        chooseVideoDrivers();
+        _ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     ~VideoSession() {
         if (_ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     bool ok() const { return _ok; }
 
 private:
-    bool _ok;
+    bool _ok = false;
 };
 
 } // namespace

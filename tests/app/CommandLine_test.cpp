@@ -1,0 +1,64 @@
+// The command line's choice of host: without --headless the window, and what each host refuses.
+#include "app/CommandLine.h"
+
+#include "app/desktop/ScopedEnv.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <sstream>
+#include <vector>
+
+namespace tav::app {
+namespace {
+
+int runArgs(std::vector<const char*> args, std::string& err) {
+    args.insert(args.begin(), "tavirelle");
+    std::ostringstream out, errors;
+    int code = runCommandLine(static_cast<int>(args.size()), args.data(), out, errors);
+    err = errors.str();
+    return code;
+}
+
+TEST(CommandLineTest, WithoutADisplayTheWindowSaysSoInOneLine) {
+    test::ScopedEnv video("SDL_VIDEODRIVER", "tavirelle-no-such-driver");
+    for (std::vector<const char*> args : {std::vector<const char*>{}, {"--mute", "--fps", "60", "--scale", "2"}}) {
+        std::string err;
+        EXPECT_EQ(runArgs(args, err), 2);
+        EXPECT_EQ(err, "tavirelle: no display available (SDL: tavirelle-no-such-driver not "
+                       "available); run with --headless --script FILE\n");
+    }
+}
+
+TEST(CommandLineTest, RefusesBadWindowOptions) {
+    test::ScopedEnv video("SDL_VIDEODRIVER", "tavirelle-no-such-driver"); // so nothing opens by mistake
+    const struct {
+        std::vector<const char*> args;
+        const char* message;
+    } cases[] = {
+        {{"--scale", "0"}, "--scale"},
+        {{"--scale", "wide"}, "--scale"},
+        {{"--fps", "0"}, "--fps"},
+        {{"--shots", "/tmp"}, "--script and --shots need --headless"},
+        {{"--headless", "--script", "x.txt", "--fullscreen"}, "--fullscreen and --scale are for the window"},
+        {{"--save-dir"}, "--save-dir"},
+    };
+    for (const auto& c : cases) {
+        std::string err;
+        EXPECT_EQ(runArgs(c.args, err), 2) << c.message;
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+TEST(CommandLineTest, PassesTheAssetFolderToTheWindow) {
+    test::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+    std::string err;
+    // The test data has no clip library of the game: the window opens, then the library stops the run.
+    EXPECT_EQ(runArgs({"--mute", "--assets", "/nonexistent/tavirelle", "--save-dir", "/tmp"}, err), 2);
+    EXPECT_NE(err.find("/nonexistent/tavirelle/clips"), std::string::npos) << err;
+    EXPECT_EQ(err.find("no display"), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace tav::app
