@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ class SoundAssets {
 public:
     explicit SoundAssets(const std::string& tag)
         : _root(std::filesystem::temp_directory_path() /
-                ("tavirelle_sound_" + tag + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
+                ("tavirelle_sound_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++count()))) {
         std::filesystem::create_directories(_root / "sounds");
     }
     ~SoundAssets() { std::filesystem::remove_all(_root); }
@@ -29,6 +30,11 @@ public:
     }
 
 private:
+    // Tests run as parallel processes: the process id keeps their folders apart.
+    static int& count() {
+        static int n = 0;
+        return n;
+    }
     std::filesystem::path _root;
 };
 
