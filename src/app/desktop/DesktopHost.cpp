@@ -24,7 +24,7 @@ namespace tav::app {
 
 namespace {
 
-constexpr int EXIT_NO_WINDOW = 2;
+constexpr int EXIT_CANNOT_RUN = 2; // no window, or no content to show in it
 
 std::int64_t steadyUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -80,7 +80,7 @@ int DesktopHost::run() {
     VideoSession video;
     if (!video.ok()) {
         _messages << noDisplayMessage(SDL_GetError()) << "\n";
-        return EXIT_NO_WINDOW;
+        return EXIT_CANNOT_RUN;
     }
     const double scale = _options.scale > 0 ? _options.scale : 1;
     DesktopWindow window;
@@ -88,7 +88,7 @@ int DesktopHost::run() {
     if (!window.open("Tavirelle", static_cast<int>(std::lround(_options.stageWidth * scale)),
                      static_cast<int>(std::lround(_options.stageHeight * scale)), _options.fullscreen, windowError)) {
         _messages << noDisplayMessage(windowError) << "\n";
-        return EXIT_NO_WINDOW;
+        return EXIT_CANNOT_RUN;
     }
 
     if (!_options.logPath.empty()) (void)debugLog().openFile(_options.logPath);
@@ -102,13 +102,13 @@ int DesktopHost::run() {
     auto library = ClipLibrary::make();
     if (LibraryLoadResult loaded = library->loadDirectory(_options.assetsDir + "/clips"); !loaded.ok()) {
         _messages << loaded.error << "\n";
-        return EXIT_NO_WINDOW;
+        return EXIT_CANNOT_RUN;
     }
     std::string error;
     std::shared_ptr<DisplayObject> root = createGameRoot(*library, runtime.stage(), error);
     if (!root) {
         _messages << "tavirelle: " << error << "\n";
-        return EXIT_NO_WINDOW;
+        return EXIT_CANNOT_RUN;
     }
 
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
@@ -164,7 +164,8 @@ int DesktopHost::run() {
         if (_options.afterFrame) _options.afterFrame(runtime, frames);
         if (runtime.application().exitRequested()) return runtime.application().exitCode();
 
-        const std::int64_t wait = pacer.frameDone(steadyUs()) - steadyUs();
+        const std::int64_t now = steadyUs();
+        const std::int64_t wait = pacer.frameDone(now) - now;
         if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
     }
 }
