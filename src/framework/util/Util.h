@@ -2,6 +2,8 @@
 // Static helpers shared by the whole framework.
 #include "framework/core/Value.h"
 
+#include <cstdint>
+
 namespace tav::fw {
 
 class Util {
@@ -14,6 +16,11 @@ public:
     /// `extra` is passed after the value: per class when it is a list longer than the class's position.
     static void applyFunc(const Value& value, const Value& classes, const Value& functions,
                           const Value& extra = nullptr);
+
+    /// Waits actively, without returning to the event loop, until the application's millisecond clock
+    /// (the current runtime's; real time when there is no runtime) has moved on by at least `ms`. On a
+    /// virtual clock the wait moves the time on at once.
+    static void sleep(std::int64_t ms);
 };
 
 } // namespace tav::fw
