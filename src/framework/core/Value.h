@@ -105,16 +105,12 @@ public:
     Value(const ClassInfo& c) : _v(ClassRef{&c}) {}
     template <class T>
         requires std::is_base_of_v<DisplayObject, T>
-    Value(std::shared_ptr<T> d) {
-        if (d) _v = std::static_pointer_cast<DisplayObject>(std::move(d));
-        else _v = Null{};
-    }
+    Value(std::shared_ptr<T> d)
+        : _v(d ? decltype(_v)(std::static_pointer_cast<DisplayObject>(std::move(d))) : decltype(_v)(Null{})) {}
     template <class T>
         requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<DisplayObject, T>)
-    Value(std::shared_ptr<T> o) {
-        if (o) _v = std::static_pointer_cast<Object>(std::move(o));
-        else _v = Null{};
-    }
+    Value(std::shared_ptr<T> o)
+        : _v(o ? decltype(_v)(std::static_pointer_cast<Object>(std::move(o))) : decltype(_v)(Null{})) {}
 
     /// A new list holding the values (`Value::list({f, Value::list({g, 3})})`).
     static Value list(std::initializer_list<Value> items = {});

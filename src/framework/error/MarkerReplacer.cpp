@@ -2,6 +2,11 @@
 
 #include "platform/io/DebugLog.h"
 
+// NOTE: GCC 12 reports a false "may be used uninitialized" inside libstdc++'s regex compiler when
+// optimising with sanitizers; the warning is about the library's own code, not ours.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
 
 namespace tav::fw {
