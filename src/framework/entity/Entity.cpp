@@ -194,7 +194,7 @@ void Entity::ensureCreated() {
     applyMouseTags(*this);
     childrenCreated();
     for (int i = 0; i < numChildren(); ++i)
-        if (auto* child = dynamic_cast<Entity*>(getChildAt(i))) child->siblingsCreated();
+        if (auto child = std::dynamic_pointer_cast<Entity>(childPtrAt(i))) child->siblingsCreated();
     setAware(_aware && _aware_after_children_created);
     addEventListener(Event::REMOVED_FROM_STAGE, Listener::of(this, &Entity::onRemovedFromStage));
 }

@@ -8,7 +8,10 @@ namespace {
 
 std::string pathText(const List& path) {
     std::string s;
-    for (const Value& v : path) s += (s.empty() ? "" : ",") + v.toString();
+    for (const Value& v : path) {
+        if (!s.empty()) s += ',';
+        s += v.toString();
+    }
     return s;
 }
 

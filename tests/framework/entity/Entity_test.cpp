@@ -238,6 +238,26 @@ TEST_F(EntityTest, FrameDelayedCallsRunWhileAwareAndAreDroppedWithAwareness) {
     EXPECT_EQ(runs.back(), "again");
 }
 
+TEST_F(EntityTest, OwnCallbackTypesAreStoredWithoutTheirLock) {
+    auto p = probe("p");
+    p->cm.addTypes("CB_TYPE_OWN");
+    int calls = 0;
+    p->addCB("CB_TYPE_OWN", Function::make([&] { ++calls; }), nullptr, true);
+    p->addCB("CB_TYPE_UNREGISTERED", Function::make([&] { ++calls; }));
+    p->cm.call("CB_TYPE_OWN");
+    p->cm.call("CB_TYPE_UNREGISTERED");
+    EXPECT_EQ(calls, 1);
+    p->removeCB("CB_TYPE_OWN");
+    EXPECT_FALSE(p->cm.isRegistered("CB_TYPE_OWN")) << "no lock kept, so the type could be dropped";
+
+    // An after-create callback keeps its lock.
+    p->addCB(Entity::CB_TYPE_AFTER_CREATE, Function::make([&] { ++calls; }), nullptr, true);
+    p->removeCB(Entity::CB_TYPE_AFTER_CREATE);
+    stage().addChild(p);
+    frames(1);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(EntityTest, AwarenessAfterCreationAndRecursiveAwareness) {
     auto parent = probe("parent");
     auto direct = probe("direct");
