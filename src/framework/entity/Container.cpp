@@ -114,6 +114,10 @@ void Container::makeInvisible(const Value& clips) {
                     }));
 }
 
+void Container::addBoundingBox(Clip& clip, double alpha, std::uint32_t colour) {
+    Util::applyBoundingBox(clip, alpha, colour);
+}
+
 // ---- Lookups ----
 
 std::shared_ptr<DisplayObject> Container::grabName(std::string_view name) const {

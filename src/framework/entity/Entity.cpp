@@ -3,8 +3,9 @@
 #include "framework/core/BuiltinClasses.h"
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
+#include "framework/util/AutoMouseEventDisable.h"
+#include "framework/util/BitmapSmooth.h"
 #include "framework/util/Util.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/io/DebugLog.h"
 
@@ -45,26 +46,6 @@ void runEach(const Value& callbacks) {
                         Function f = a[0].function();
                         f();
                     }));
-}
-
-// FIXME: stand-ins for BitmapSmooth and AutoMouseEventDisable of the display helpers; switch to those
-// once they exist. Children are visited in index order, each tested before its own children; the root
-// itself is not tested. Settings are only ever switched one way.
-void smoothBitmaps(tav::Container& root) {
-    for (const auto& child : root.children()) {
-        if (auto* bitmap = dynamic_cast<Bitmap*>(child.get())) bitmap->setSmoothing(true);
-        if (tav::Container* c = child->asContainer()) smoothBitmaps(*c);
-    }
-}
-
-void applyMouseTags(tav::Container& root) {
-    for (const auto& child : root.children()) {
-        if (tav::Container* c = child->asContainer()) {
-            if (fw::Container::hasTag(Value(child), "mef")) c->setMouseEnabled(false);
-            if (fw::Container::hasTag(Value(child), "mcf")) c->setMouseChildren(false);
-            applyMouseTags(*c);
-        }
-    }
 }
 
 } // namespace
@@ -190,8 +171,8 @@ void Entity::ensureCreated() {
     _created = true;
     create();
     cm.call(CB_TYPE_AFTER_CREATE);
-    smoothBitmaps(*this);
-    applyMouseTags(*this);
+    BitmapSmooth(*this).activate();
+    AutoMouseEventDisable(*this).activate();
     childrenCreated();
     for (int i = 0; i < numChildren(); ++i)
         if (auto child = std::dynamic_pointer_cast<Entity>(childPtrAt(i))) child->siblingsCreated();
@@ -350,13 +331,13 @@ void Entity::removeListenersFrom(DisplayObject* dispatcher, const std::optional<
 void Entity::remove(bool stopClip, bool keepAware) {
     if (stopClip) stop();
     if (!keepAware) setAware(false);
-    if (tav::Container* p = parent()) p->removeChild(this);
+    Util::remove(this);
 }
 
-void Entity::setPos(const DisplayObject& source) { setPosition(source.x(), source.y()); }
-void Entity::setPos(Point p) { setPosition(p.x, p.y); }
+void Entity::setPos(const DisplayObject& source) { Util::setPos(*this, source); }
+void Entity::setPos(Point p) { Util::setPos(*this, p); }
 
-void Entity::setRot(double angle) { setRotation(angle - 360.0 * std::floor(angle / 360.0)); }
+void Entity::setRot(double angle) { Util::setRot(*this, angle); }
 
 void Entity::playReverse() {
     stop();

@@ -1,6 +1,6 @@
 #include "framework/global/Memory.h"
 
-#include "platform/core/Random.h"
+#include "framework/util/Util.h"
 
 #include <unordered_map>
 
@@ -22,14 +22,11 @@ const ListRef* findList(const std::string& id, const std::string& key) {
 }
 } // namespace
 
-// FIXME: Util::randomRangeInt(0, 62) once the rest of Util is in; the same draw: floor(low + (high - low + 1) * r).
-std::size_t drawIndex() { return static_cast<std::size_t>(randomSource().next() * 63.0); }
-
 std::string Memory::registerId() {
     std::string id;
     do {
         id.clear();
-        for (std::size_t i = 0; i < ID_SIZE; ++i) id += ID_ALPHABET[drawIndex()];
+        for (std::size_t i = 0; i < ID_SIZE; ++i) id += ID_ALPHABET[Util::randomRangeInt(0, 62)];
     } while (records().count(id) != 0);
     records().emplace(id, Record{});
     return id;

@@ -214,6 +214,11 @@ TEST_F(EntityContainerTest, VisibilityHelpers) {
     Container::makeInvisible(a);
     EXPECT_FALSE(a->visible());
     EXPECT_FALSE(a->isPlaying());
+
+    a->addChild(clipNamed("art"));
+    Container::addBoundingBox(*a);
+    ASSERT_EQ(a->numChildren(), 2);
+    EXPECT_TRUE(a->getChildAt(1)->isInstanceOf(Shape::staticClass())) << "the rectangle goes on top";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
 #include "framework/entity/StageFixture.h"
+#include "platform/display/Bitmap.h"
 #include "platform/events/MouseEvent.h"
 #include "support/TestSymbols.h"
 
@@ -236,6 +237,27 @@ TEST_F(EntityTest, FrameDelayedCallsRunWhileAwareAndAreDroppedWithAwareness) {
     p->addCB(Entity::CB_TYPE_DELAY_FRAMES, rec("same frame"), 1);
     frames(1);
     EXPECT_EQ(runs.back(), "again");
+}
+
+TEST_F(EntityTest, CreationSmoothsBitmapsAndAppliesMouseTagsBeforeChildrenCreated) {
+    struct Tagged : Entity {
+        std::function<void()> onChildrenCreated;
+        void childrenCreated() override { onChildrenCreated(); }
+    };
+    auto e = Entity::make<Tagged>();
+    auto panel = std::make_shared<Clip>();
+    panel->setName("panel_mcf_3");
+    auto picture = std::make_shared<Bitmap>();
+    panel->addChild(picture);
+    e->addChild(panel);
+    bool seenInAfterCreate = true, seenInChildrenCreated = false;
+    e->addCB(Entity::CB_TYPE_AFTER_CREATE, Function::make([&] { seenInAfterCreate = !panel->mouseChildren(); }));
+    e->onChildrenCreated = [&] { seenInChildrenCreated = !panel->mouseChildren() && picture->smoothing(); };
+    stage().addChild(e);
+    frames(1);
+    EXPECT_FALSE(seenInAfterCreate) << "after the after-create callbacks";
+    EXPECT_TRUE(seenInChildrenCreated) << "before childrenCreated";
+    EXPECT_TRUE(panel->mouseEnabled()) << "the tagged clip itself still takes the pointer";
 }
 
 TEST_F(EntityTest, OwnCallbackTypesAreStoredWithoutTheirLock) {
