@@ -8,11 +8,6 @@
 // index order, and a lookup that finds nothing answers null, false or an empty list.
 #include "framework/core/Object.h"
 #include "framework/core/Value.h"
-// NOTE: these headers say `Container` inside namespace tav::fw meaning the platform's tav::Container.
-// They must be read before the framework's Container below is declared, or their declarations would
-// name this class instead; including them here makes that hold whatever the order of includes.
-#include "framework/util/AutoMouseEventDisable.h"
-#include "framework/util/BitmapSmooth.h"
 #include "framework/util/Util.h"
 
 #include <cstdint>

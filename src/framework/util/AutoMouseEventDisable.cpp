@@ -6,10 +6,10 @@
 namespace tav::fw {
 
 namespace {
-void disableBelow(const Container& container) {
+void disableBelow(const tav::Container& container) {
     for (const auto& child : container.children()) {
         // Only containers take pointer events of their own on this platform.
-        if (Container* interactive = child->asContainer()) {
+        if (tav::Container* interactive = child->asContainer()) {
             if (hasNameTag(interactive->name(), AutoMouseEventDisable::MOUSE_ENABLED_FALSE_TAG))
                 interactive->setMouseEnabled(false);
             if (hasNameTag(interactive->name(), AutoMouseEventDisable::MOUSE_CHILDREN_FALSE_TAG))

@@ -13,13 +13,13 @@ public:
     static constexpr const char* MOUSE_CHILDREN_FALSE_TAG = "mcf";
 
     /// The container must outlive this helper, which is meant to be used at once.
-    explicit AutoMouseEventDisable(Container& root) : _root(&root) {}
+    explicit AutoMouseEventDisable(tav::Container& root) : _root(&root) {}
     /// At any depth below the container (not the container itself): objects tagged "mef" take no pointer
     /// events, and the children of containers tagged "mcf" take none. Nothing is switched back on.
     void activate();
 
 private:
-    Container* _root;
+    tav::Container* _root;
 };
 
 } // namespace tav::fw

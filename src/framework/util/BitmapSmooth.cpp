@@ -6,10 +6,10 @@
 namespace tav::fw {
 
 namespace {
-void smoothBelow(const Container& container) {
+void smoothBelow(const tav::Container& container) {
     for (const auto& child : container.children()) {
         if (auto* bitmap = dynamic_cast<Bitmap*>(child.get())) bitmap->setSmoothing(true);
-        if (const Container* inner = child->asContainer(); inner && inner->numChildren() > 0) smoothBelow(*inner);
+        if (const tav::Container* inner = child->asContainer(); inner && inner->numChildren() > 0) smoothBelow(*inner);
     }
 }
 } // namespace

@@ -9,12 +9,12 @@ namespace tav::fw {
 class BitmapSmooth {
 public:
     /// The container must outlive this helper, which is meant to be used at once.
-    explicit BitmapSmooth(Container& root) : _root(&root) {}
+    explicit BitmapSmooth(tav::Container& root) : _root(&root) {}
     /// Smoothing on for every bitmap at any depth below the container (not the container itself).
     void activate();
 
 private:
-    Container* _root;
+    tav::Container* _root;
 };
 
 } // namespace tav::fw

@@ -22,7 +22,7 @@ void CacheAsBitmap::deleteAll() {
     const auto cached = std::move(_cachedElements);
     _cachedElements.clear();
     for (const auto& clip : cached) {
-        if (Container* parent = clip->parent()) {
+        if (tav::Container* parent = clip->parent()) {
             clip->setCacheAsBitmap(false);
             parent->removeChild(clip.get());
         }

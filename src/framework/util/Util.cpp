@@ -30,7 +30,11 @@ const ClassInfo* builtinByName(std::string_view name) {
 Value instantiate(const ClassInfo& cls, std::string_view caller) {
     if (Value v = builtinInstance(cls); !v.isUndefined()) return v;
     if (cls.factory) {
-        if (auto made = cls.factory()) return made;
+        if (auto made = cls.factory()) {
+            // A clip made in code runs its class's construction, as one placed by the library does.
+            if (Clip* clip = made->asClip()) clip->runConstruction();
+            return made;
+        }
     }
     trace(std::string(caller) + ": the class \"" + cls.qualifiedName + "\" cannot be made without arguments");
     return nullptr;

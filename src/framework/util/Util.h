@@ -44,7 +44,7 @@ public:
     /// Moves the object into `newParent` (at `index`, -1: on top) so that it stays where it is shown: it
     /// gets the transform localizeMatrix(newParent, object), leaves its parent, `beforeAdd` is called (when
     /// set, without arguments), and it is added.
-    static void relocate(const std::shared_ptr<DisplayObject>& object, Container& newParent, int index = -1,
+    static void relocate(const std::shared_ptr<DisplayObject>& object, tav::Container& newParent, int index = -1,
                          const Function& beforeAdd = {});
     /// Copies x and y of the source.
     static void setPos(DisplayObject& target, Point source);
@@ -55,10 +55,10 @@ public:
     /// rotation = angle - 360 * floor(angle / 360).
     static void setRot(DisplayObject& object, double angle);
     /// Copies the position into the child, then adds it on top (-1) or at the index.
-    static void addChildAtPos(Container& parent, const std::shared_ptr<DisplayObject>& child, Point position,
+    static void addChildAtPos(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, Point position,
                               int index = -1);
     /// Adds the child where `point` of the reference is, converted into the parent's coordinates.
-    static void addChildAtPosOf(Container& parent, const std::shared_ptr<DisplayObject>& child,
+    static void addChildAtPosOf(tav::Container& parent, const std::shared_ptr<DisplayObject>& child,
                                 const DisplayObject& reference, int index = -1, Point point = {});
     /// When the reference has a parent: the object goes into it just below the reference (taken out
     /// first when it already has that parent), taking the reference's x and y with `copyPosition`.
@@ -69,13 +69,13 @@ public:
                               bool copyPosition = true);
     /// addChildUnder / addChildAbove with, as reference, the child of the container that holds `deep`;
     /// nothing when `deep` is not inside the container.
-    static void addChildUnderNested(const Container& container, const std::shared_ptr<DisplayObject>& object,
+    static void addChildUnderNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
                                     const DisplayObject& deep, bool copyPosition = true);
-    static void addChildAboveNested(const Container& container, const std::shared_ptr<DisplayObject>& object,
+    static void addChildAboveNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
                                     const DisplayObject& deep, bool copyPosition = true);
     /// From the object itself upwards, the first object whose parent is the container; null when none.
-    static DisplayObject* findChildContaining(const Container& container, const DisplayObject* object);
-    static void removeChildren(Container& container);
+    static DisplayObject* findChildContaining(const tav::Container& container, const DisplayObject* object);
+    static void removeChildren(tav::Container& container);
     /// When the old object has a parent: the new one takes its index, then the old one leaves.
     static void replace(DisplayObject& oldObject, const std::shared_ptr<DisplayObject>& newObject);
     /// The topmost ancestor (the first without a parent): the stage for objects on the stage.
@@ -93,16 +93,16 @@ public:
     /// From the parent upwards, the first whose instance name equals `name` (partial: contains it).
     static DisplayObject* getAncestorByName(const DisplayObject& object, std::string_view name, bool partial = false);
     /// The first direct child of the class.
-    static DisplayObject* getChildType(const Container& container, const ClassInfo& cls);
+    static DisplayObject* getChildType(const tav::Container& container, const ClassInfo& cls);
     /// The direct children whose instance name contains the text.
-    static DisplayList getChildrenByName(const Container& container, std::string_view text);
+    static DisplayList getChildrenByName(const tav::Container& container, std::string_view text);
     /// Every object below the container whose name equals `name` (partial: contains it); for each child,
     /// the matches inside it come before the child.
-    static DisplayList getChildrenByNameRec(const Container& container, std::string_view name, bool partial = false);
+    static DisplayList getChildrenByNameRec(const tav::Container& container, std::string_view name, bool partial = false);
     /// Every object below the container of the class; for each child, the matches inside it come first.
-    static DisplayList getChildrenByTypeRec(const Container& container, const ClassInfo& cls);
+    static DisplayList getChildrenByTypeRec(const tav::Container& container, const ClassInfo& cls);
     /// True when the child of that exact name exists and is of the class.
-    static bool hasChildNameType(const Container& container, std::string_view name, const ClassInfo& cls);
+    static bool hasChildNameType(const tav::Container& container, std::string_view name, const ClassInfo& cls);
     /// The objects of the class under a stage point: the container's stage lists the shown objects under
     /// the point; from the front-most one back, each is walked up through its ancestors, and every object
     /// met that is of the class and not yet in `exclusion` is added to the result and to `exclusion` (a
@@ -115,7 +115,7 @@ public:
     static Point getMouseStage(const DisplayObject& clip);
     /// Debug print of the direct children: "----------", "NumChildren: N", "Child[i]: CLASS NAME" per child,
     /// "----------".
-    static void traceChildrenTypeName(const Container& container);
+    static void traceChildrenTypeName(const tav::Container& container);
 
     // ---- Geometry and rotation ----
 
@@ -156,7 +156,7 @@ public:
     /// `count` values from `from` to `to` at equal steps, ending with `to` itself; null when from > to.
     static ListRef getEquidistantValues(double from, double to, unsigned count);
     /// Adds a rectangle of the colour and alpha covering the clip's bounds as its top child; returns it.
-    static std::shared_ptr<Shape> applyBoundingBox(Container& clip, double alpha = 0, std::uint32_t color = 0xFF0000);
+    static std::shared_ptr<Shape> applyBoundingBox(tav::Container& clip, double alpha = 0, std::uint32_t color = 0xFF0000);
     /// A bitmap copy of the object as shown on the stage, scaled by 1.284 with smoothing, centred on
     /// `position` (or placed at it with keepPosition); mirrored horizontally with `mirror`.
     static std::shared_ptr<Bitmap> createBitmapClone(const DisplayObject& object, Point position,

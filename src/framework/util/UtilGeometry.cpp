@@ -118,7 +118,7 @@ ListRef Util::getEquidistantValues(double from, double to, unsigned count) {
     return out;
 }
 
-std::shared_ptr<Shape> Util::applyBoundingBox(Container& clip, double alpha, std::uint32_t color) {
+std::shared_ptr<Shape> Util::applyBoundingBox(tav::Container& clip, double alpha, std::uint32_t color) {
     const Rect b = clip.getBounds(clip.parent());
     const double sx = clip.scaleX(), sy = clip.scaleY();
     auto box = std::make_shared<Shape>();

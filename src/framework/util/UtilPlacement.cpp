@@ -14,14 +14,14 @@ namespace {
 
 std::shared_ptr<DisplayObject> shared(DisplayObject* o) { return o ? o->shared_from_this() : nullptr; }
 
-void addAt(Container& parent, const std::shared_ptr<DisplayObject>& child, int index) {
+void addAt(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, int index) {
     if (index == -1) parent.addChild(child);
     else parent.addChildAt(child, index);
 }
 
 void insertNextTo(const std::shared_ptr<DisplayObject>& object, const DisplayObject& reference, int offset,
                   bool copyPosition) {
-    Container* parent = reference.parent();
+    tav::Container* parent = reference.parent();
     if (!object || !parent || object.get() == &reference) return;
     if (object->parent() == parent) parent->removeChild(object.get());
     // The reference's index once the object is out, so "below" and "above" are exact.
@@ -33,9 +33,9 @@ bool nameMatches(std::string_view name, std::string_view wanted, bool partial) {
     return partial ? name.find(wanted) != std::string_view::npos : name == wanted;
 }
 
-template <class Test> void collectBelow(const Container& container, Test&& test, Util::DisplayList& out) {
+template <class Test> void collectBelow(const tav::Container& container, Test&& test, Util::DisplayList& out) {
     for (const auto& child : container.children()) {
-        if (const Container* inner = child->asContainer()) collectBelow(*inner, test, out);
+        if (const tav::Container* inner = child->asContainer()) collectBelow(*inner, test, out);
         if (test(*child)) out.push_back(child);
     }
 }
@@ -46,7 +46,7 @@ void Util::remove(DisplayObject* object) {
     if (object && object->parent()) object->parent()->removeChild(object);
 }
 
-void Util::relocate(const std::shared_ptr<DisplayObject>& object, Container& newParent, int index,
+void Util::relocate(const std::shared_ptr<DisplayObject>& object, tav::Container& newParent, int index,
                     const Function& beforeAdd) {
     if (!object) return;
     object->setMatrix(localizeMatrix(newParent, *object));
@@ -68,13 +68,13 @@ void Util::setRot(DisplayObject& object, double angle) {
     object.setRotation(angle - 360.0 * std::floor(angle / 360.0));
 }
 
-void Util::addChildAtPos(Container& parent, const std::shared_ptr<DisplayObject>& child, Point position, int index) {
+void Util::addChildAtPos(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, Point position, int index) {
     if (!child) return;
     setPos(*child, position);
     addAt(parent, child, index);
 }
 
-void Util::addChildAtPosOf(Container& parent, const std::shared_ptr<DisplayObject>& child,
+void Util::addChildAtPosOf(tav::Container& parent, const std::shared_ptr<DisplayObject>& child,
                            const DisplayObject& reference, int index, Point point) {
     addChildAtPos(parent, child, parent.globalToLocal(reference.localToGlobal(point)), index);
 }
@@ -89,26 +89,26 @@ void Util::addChildAbove(const std::shared_ptr<DisplayObject>& object, const Dis
     insertNextTo(object, reference, 1, copyPosition);
 }
 
-void Util::addChildUnderNested(const Container& container, const std::shared_ptr<DisplayObject>& object,
+void Util::addChildUnderNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
                                const DisplayObject& deep, bool copyPosition) {
     if (DisplayObject* reference = findChildContaining(container, &deep)) addChildUnder(object, *reference, copyPosition);
 }
 
-void Util::addChildAboveNested(const Container& container, const std::shared_ptr<DisplayObject>& object,
+void Util::addChildAboveNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
                                const DisplayObject& deep, bool copyPosition) {
     if (DisplayObject* reference = findChildContaining(container, &deep)) addChildAbove(object, *reference, copyPosition);
 }
 
-DisplayObject* Util::findChildContaining(const Container& container, const DisplayObject* object) {
+DisplayObject* Util::findChildContaining(const tav::Container& container, const DisplayObject* object) {
     for (auto* o = const_cast<DisplayObject*>(object); o; o = o->parent())
         if (o->parent() == &container) return o;
     return nullptr;
 }
 
-void Util::removeChildren(Container& container) { container.removeChildren(); }
+void Util::removeChildren(tav::Container& container) { container.removeChildren(); }
 
 void Util::replace(DisplayObject& oldObject, const std::shared_ptr<DisplayObject>& newObject) {
-    Container* parent = oldObject.parent();
+    tav::Container* parent = oldObject.parent();
     if (!parent || !newObject || newObject.get() == &oldObject) return;
     // Keep the old object alive while the new one takes its place.
     const std::shared_ptr<DisplayObject> keep = oldObject.shared_from_this();
@@ -132,7 +132,7 @@ DisplayObject* Util::getDisplayObjectByPath(DisplayObject& start, std::string_vi
         if (part == "..") {
             at = at->parent();
         } else if (part != ".") {
-            const Container* container = at->asContainer();
+            const tav::Container* container = at->asContainer();
             at = container ? container->getChildByName(part) : nullptr;
         }
         if (slash == std::string_view::npos) break;
@@ -143,7 +143,7 @@ DisplayObject* Util::getDisplayObjectByPath(DisplayObject& start, std::string_vi
 
 DisplayObject* Util::findAncestorOfClass(const DisplayObject& object, const ClassInfo& cls, bool includeSelf) {
     if (includeSelf && object.isInstanceOf(cls)) return const_cast<DisplayObject*>(&object);
-    for (Container* p = object.parent(); p; p = p->parent())
+    for (tav::Container* p = object.parent(); p; p = p->parent())
         if (p->isInstanceOf(cls)) return p;
     return nullptr;
 }
@@ -155,37 +155,37 @@ DisplayObject* Util::getParentByType(const DisplayObject& object, const ClassInf
 }
 
 DisplayObject* Util::getAncestorByName(const DisplayObject& object, std::string_view name, bool partial) {
-    for (Container* p = object.parent(); p; p = p->parent())
+    for (tav::Container* p = object.parent(); p; p = p->parent())
         if (nameMatches(p->name(), name, partial)) return p;
     return nullptr;
 }
 
-DisplayObject* Util::getChildType(const Container& container, const ClassInfo& cls) {
+DisplayObject* Util::getChildType(const tav::Container& container, const ClassInfo& cls) {
     for (const auto& child : container.children())
         if (child->isInstanceOf(cls)) return child.get();
     return nullptr;
 }
 
-Util::DisplayList Util::getChildrenByName(const Container& container, std::string_view text) {
+Util::DisplayList Util::getChildrenByName(const tav::Container& container, std::string_view text) {
     DisplayList out;
     for (const auto& child : container.children())
         if (nameMatches(child->name(), text, true)) out.push_back(child);
     return out;
 }
 
-Util::DisplayList Util::getChildrenByNameRec(const Container& container, std::string_view name, bool partial) {
+Util::DisplayList Util::getChildrenByNameRec(const tav::Container& container, std::string_view name, bool partial) {
     DisplayList out;
     collectBelow(container, [&](const DisplayObject& o) { return nameMatches(o.name(), name, partial); }, out);
     return out;
 }
 
-Util::DisplayList Util::getChildrenByTypeRec(const Container& container, const ClassInfo& cls) {
+Util::DisplayList Util::getChildrenByTypeRec(const tav::Container& container, const ClassInfo& cls) {
     DisplayList out;
     collectBelow(container, [&](const DisplayObject& o) { return o.isInstanceOf(cls); }, out);
     return out;
 }
 
-bool Util::hasChildNameType(const Container& container, std::string_view name, const ClassInfo& cls) {
+bool Util::hasChildNameType(const tav::Container& container, std::string_view name, const ClassInfo& cls) {
     const DisplayObject* child = container.getChildByName(name);
     return child && child->isInstanceOf(cls);
 }
@@ -218,7 +218,7 @@ Point Util::getMouseStage(const DisplayObject& clip) {
     return clip.localToGlobal(clip.mousePosition());
 }
 
-void Util::traceChildrenTypeName(const Container& container) {
+void Util::traceChildrenTypeName(const tav::Container& container) {
     trace("----------");
     trace("NumChildren: " + std::to_string(container.numChildren()));
     for (int i = 0; i < container.numChildren(); ++i) {

@@ -6,6 +6,7 @@
 #include "framework/entity/ZonedEntity.h"
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
+#include "framework/util/Util.h"
 #include "framework/entity/StageFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/MouseEvent.h"
@@ -457,6 +458,25 @@ TEST_F(EntityTest, ZonedEntitiesAnswerQueriesNearestFirst) {
     ChildEvent other(ChildEvent::CHILD, std::make_shared<ChildEventParam>(ChildEventParam::TYPE_ANSWER));
     component->dispatchEvent(other);
     EXPECT_TRUE(answers.empty()) << "only queries are answered";
+}
+
+} // namespace
+} // namespace tav::fw
+
+namespace tav::fw {
+namespace {
+
+class EntityByName : public test::StageFixture {};
+
+TEST_F(EntityByName, AnEntityMadeByClassNameIsConstructedLikeAPlacedOne) {
+    registerEntityClasses();
+    Value made = Util::creatObjectByClassName("framework.entity::Entity");
+    auto entity = made.displayAs<Entity>();
+    ASSERT_TRUE(entity);
+    EXPECT_FALSE(entity->memId().empty());
+    Value copy = Util::sameInstance(made);
+    ASSERT_TRUE(copy.displayAs<Entity>());
+    EXPECT_NE(copy.displayAs<Entity>()->memId(), entity->memId());
 }
 
 } // namespace
