@@ -352,6 +352,7 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
         return;
     }
     const GlowReach inner{margin.x + n.reach.x, margin.y + n.reach.y};
+    const PixelBox contentBefore = n.content, regionBefore = n.region;
     if (o.isDirty()) {
         diffChildren(n, *o.asContainer(), inner);
     } else {
@@ -359,6 +360,13 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
             if (flagged(*c)) updateNode(*c, n.world, inner, false);
     }
     computeRegion(n);
+    // A layer is as wide as its content, and cairo's edge pixels depend a little on how wide the surface
+    // they are drawn into is (see DamageBands.h): when the width changes, all of the layer is redrawn.
+    const bool layered = !n.glows.empty() || n.mask || n.alpha < 1;
+    if (layered && !isRoot && (n.content.x0 != contentBefore.x0 || n.content.x1 != contentBefore.x1)) {
+        addDamage(regionBefore, margin);
+        addDamage(n.region, margin);
+    }
     consume(o, false);
 }
 

@@ -1,7 +1,7 @@
 #include "platform/render/StageRenderer.h"
 
 #include "platform/render/CairoPainter.h"
-#include "platform/render/DamageGrid.h"
+#include "platform/render/DamageBands.h"
 #include "platform/render/RenderTree.h"
 
 #include <algorithm>
@@ -10,17 +10,14 @@ namespace tav {
 
 namespace {
 
-// Draws the tree into each tile on its own (see DamageGrid for why tiles).
-long long drawTiles(const RenderTree& tree, CairoPainter& painter, const std::vector<PixelBox>& tiles,
-                    std::uint32_t background) {
-    long long pixels = 0;
-    for (const PixelBox& tile : tiles) {
-        painter.beginClip(tile, background);
-        tree.draw(painter, tile);
-        painter.endClip();
-        pixels += tile.area();
-    }
-    return pixels;
+// Rows closer than this are redrawn in one band: a pass over the tree costs about as much as that.
+constexpr int BAND_GAP = 24;
+
+// Draws the tree into a band of whole rows (see DamageBands for why whole rows).
+void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band, std::uint32_t background) {
+    painter.beginClip(band, background);
+    tree.draw(painter, band);
+    painter.endClip();
 }
 
 Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
@@ -32,11 +29,9 @@ Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int
 
 struct StageRenderer::Impl {
     double stageWidth, stageHeight;
-    int tileSize = DEFAULT_TILE_SIZE;
     BitmapData frame;
     std::unique_ptr<CairoPainter> painter;
     std::unique_ptr<RenderTree> tree;
-    DamageGrid grid;
     const Stage* stage = nullptr;
     bool full = true;
     bool dirtyRegions = true;
@@ -47,14 +42,10 @@ struct StageRenderer::Impl {
 
     Impl(double sw, double sh, int w, int h)
         : stageWidth(sw), stageHeight(sh), frame(std::max(1, w), std::max(1, h)),
-          painter(std::make_unique<CairoPainter>(frame)), grid(frame.width(), frame.height(), tileSize) {}
+          painter(std::make_unique<CairoPainter>(frame)) {}
 
-    void reset() {
-        painter = std::make_unique<CairoPainter>(frame);
-        grid = DamageGrid(frame.width(), frame.height(), tileSize);
-        tree.reset();
-        full = true;
-    }
+    PixelBox whole() const { return {0, 0, frame.width(), frame.height()}; }
+    void record(const PixelBox& b) { regions.push_back({b.x0, b.y0, b.width(), b.height()}); }
 };
 
 StageRenderer::StageRenderer(double stageWidth, double stageHeight, int outputWidth, int outputHeight)
@@ -68,44 +59,48 @@ void StageRenderer::resize(int outputWidth, int outputHeight) {
     if (outputWidth == _impl->frame.width() && outputHeight == _impl->frame.height()) return;
     _impl->painter.reset();
     _impl->frame = BitmapData(outputWidth, outputHeight);
-    _impl->reset();
+    _impl->painter = std::make_unique<CairoPainter>(_impl->frame);
+    _impl->tree.reset();
+    _impl->full = true;
 }
 
 const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     Impl& m = *_impl;
     m.regions.clear();
     m.stats = {};
-    m.grid.clear();
     const Matrix toOutput = stageToOutput(m.stageWidth, m.stageHeight, m.frame.width(), m.frame.height());
     if (m.full || !m.tree || m.stage != &stage || !m.dirtyRegions) {
         m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume);
         m.tree->build();
         m.stage = &stage;
         m.full = false;
-        m.grid.addAll();
-    } else {
-        m.damage.clear();
-        m.tree->update(m.damage);
-        for (const PixelBox& b : m.damage) m.grid.add(b);
+        m.stats.fullRedraw = true;
+        m.stats.objectsVisited = m.tree->visited();
+        drawBand(*m.tree, *m.painter, m.whole(), m.background);
+        m.stats.pixelsRedrawn = m.whole().area();
+        m.record(m.whole());
+        return m.regions;
     }
+    m.damage.clear();
+    m.tree->update(m.damage);
     m.stats.objectsVisited = m.tree->visited();
-    if (!m.grid.any()) return m.regions;
-    m.stats.fullRedraw = m.grid.all();
-    m.stats.pixelsRedrawn = drawTiles(*m.tree, *m.painter, m.grid.tiles(), m.background);
-    for (const PixelBox& b : m.grid.rects()) m.regions.push_back({b.x0, b.y0, b.width(), b.height()});
+    for (const PixelBox& band : damageBands(m.damage, m.frame.width(), m.frame.height(), BAND_GAP)) {
+        drawBand(*m.tree, *m.painter, band, m.background);
+        m.stats.pixelsRedrawn += band.area();
+        m.record(band);
+    }
+    m.stats.fullRedraw = m.stats.pixelsRedrawn == m.whole().area();
     return m.regions;
 }
 
 BitmapData drawStage(Stage& stage, double stageWidth, double stageHeight, int outputWidth, int outputHeight,
-                     std::uint32_t backgroundArgb, int tileSize) {
+                     std::uint32_t backgroundArgb) {
     BitmapData picture(std::max(1, outputWidth), std::max(1, outputHeight));
     const Matrix toOutput = stageToOutput(stageWidth, stageHeight, picture.width(), picture.height());
     RenderTree tree(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Keep);
     tree.build();
     CairoPainter painter(picture);
-    DamageGrid grid(picture.width(), picture.height(), tileSize);
-    grid.addAll();
-    drawTiles(tree, painter, grid.tiles(), backgroundArgb);
+    drawBand(tree, painter, {0, 0, picture.width(), picture.height()}, backgroundArgb);
     return picture;
 }
 
@@ -119,14 +114,6 @@ void StageRenderer::setBackground(std::uint32_t argb) {
     _impl->background = argb;
     _impl->full = true;
 }
-
-void StageRenderer::setTileSize(int pixels) {
-    pixels = std::max(8, pixels);
-    if (pixels == _impl->tileSize) return;
-    _impl->tileSize = pixels;
-    _impl->reset();
-}
-int StageRenderer::tileSize() const { return _impl->tileSize; }
 
 const StageRenderer::Stats& StageRenderer::lastFrame() const { return _impl->stats; }
 

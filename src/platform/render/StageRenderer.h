@@ -28,7 +28,9 @@ public:
     /// New output size; the next render() is a full redraw.
     void resize(int outputWidth, int outputHeight);
     /// Brings the frame up to date with the tree; returns the output-pixel regions that changed (empty when
-    /// nothing did). A different stage than last time is drawn in full.
+    /// nothing did). A different stage than last time is drawn in full. Changes are redrawn in bands of
+    /// whole rows (see DamageBands.h), which gives the pixels of a full redraw (gradients to within
+    /// one level).
     const std::vector<PixelRect>& render(Stage& stage);
     /// Premultiplied ARGB32, output size.
     const BitmapData& frame() const;
@@ -38,11 +40,6 @@ public:
     /// Off: every frame is a full redraw (for tests and benchmarks). On by default.
     void setDirtyRegionsEnabled(bool on);
     bool dirtyRegionsEnabled() const;
-    /// The frame is drawn in square tiles of this many pixels, full frames and partial ones alike, so that
-    /// both give the same pixels; a frame redraws the tiles its changes touch. Changing it redraws all.
-    static constexpr int DEFAULT_TILE_SIZE = 64;
-    void setTileSize(int pixels);
-    int tileSize() const;
     /// The colour under everything, premultiplied ARGB (opaque white unless set); takes effect with a
     /// full redraw.
     void setBackground(std::uint32_t argb);
@@ -63,6 +60,6 @@ private:
 /// A one-off full picture of the stage as a StageRenderer of that size would draw it, leaving the dirty
 /// flags alone (screenshots, and the reference the incremental frames are checked against).
 BitmapData drawStage(Stage& stage, double stageWidth, double stageHeight, int outputWidth, int outputHeight,
-                     std::uint32_t backgroundArgb = 0xFFFFFFFF, int tileSize = StageRenderer::DEFAULT_TILE_SIZE);
+                     std::uint32_t backgroundArgb = 0xFFFFFFFF);
 
 } // namespace tav
