@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+// NOTE: fontconfig (under cairo's font lookup) keeps a few pattern values it never frees; LeakSanitizer
+// reads this hook in sanitizer builds, so those third-party allocations do not fail our test runs.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 namespace tav {
 
 namespace {
