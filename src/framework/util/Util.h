@@ -159,7 +159,7 @@ public:
     static std::shared_ptr<Shape> applyBoundingBox(tav::Container& clip, double alpha = 0, std::uint32_t color = 0xFF0000);
     /// A bitmap copy of the object as shown on the stage, scaled by 1.284 with smoothing, centred on
     /// `position` (or placed at it with keepPosition); mirrored horizontally with `mirror`.
-    static std::shared_ptr<Bitmap> createBitmapClone(const DisplayObject& object, Point position,
+    static std::shared_ptr<Bitmap> createBitmapClone(DisplayObject& object, Point position,
                                                      bool keepPosition = false, bool mirror = false);
 
     // ---- Easing: time t, start value b, total change c, duration d ----

@@ -1,6 +1,8 @@
 // Util: geometry, rotation and easing curves.
 #include "framework/util/Util.h"
 
+#include "platform/io/Picture.h"
+
 #include "platform/display/Bitmap.h"
 #include "platform/display/Container.h"
 #include "platform/display/Shape.h"
@@ -129,14 +131,33 @@ std::shared_ptr<Shape> Util::applyBoundingBox(tav::Container& clip, double alpha
     return box;
 }
 
-std::shared_ptr<Bitmap> Util::createBitmapClone(const DisplayObject& object, Point position, bool keepPosition,
+std::shared_ptr<Bitmap> Util::createBitmapClone(DisplayObject& object, Point position, bool keepPosition,
                                                 bool mirror) {
-    (void)object;
-    (void)position;
-    (void)keepPosition;
-    (void)mirror;
-    trace("createBitmapClone: no renderer in this build");
-    return nullptr;
+    Matrix transform = object.concatenatedMatrix();
+    if (mirror) transform = Matrix::scaling(-1, 1) * transform;
+    const Rect bounds = object.getBounds(object.topAncestor());
+    const Point origin = object.localToGlobal({0, 0});
+    // Mirrored, the origin's distance is counted from the right edge, so the copy starts at the left
+    // edge of the bitmap instead of being cut off when the origin is not at the object's centre.
+    transform.tx = mirror ? bounds.right() - origin.x : origin.x - bounds.x;
+    transform.ty = origin.y - bounds.y;
+    auto data = std::make_shared<BitmapData>(static_cast<int>(std::ceil(bounds.width)),
+                                             static_cast<int>(std::ceil(bounds.height)), 0u);
+    drawObjectInto(object, *data, transform);
+    trace(Value(data->width()).toString() + "x" + Value(data->height()).toString() + " [object BitmapData]");
+    auto bitmap = std::make_shared<Bitmap>(data);
+    bitmap->setScaleX(1.284);
+    bitmap->setScaleY(1.284);
+    bitmap->setSmoothing(true);
+    if (keepPosition) {
+        bitmap->setX(position.x);
+        bitmap->setY(position.y);
+        trace(Value(position.x).toString() + " " + Value(position.y).toString());
+    } else {
+        bitmap->setX(position.x - bitmap->width() / 2);
+        bitmap->setY(position.y - bitmap->height() / 2);
+    }
+    return bitmap;
 }
 
 double Util::linearEase(double t, double b, double c, double d) { return b + c * t / d; }

@@ -7,9 +7,9 @@ namespace tav {
 
 namespace {
 
-void draw(DisplayObject& object, BitmapData& target) {
+void draw(DisplayObject& object, BitmapData& target, const Matrix& transform = {}) {
     if (target.width() <= 0 || target.height() <= 0) return;
-    RenderTree tree(object, Matrix{}, 1, 1, DirtyFlags::Keep);
+    RenderTree tree(object, transform, 1, 1, DirtyFlags::Keep);
     tree.build();
     CairoPainter painter(target);
     const PixelBox all{0, 0, target.width(), target.height()};
@@ -21,6 +21,10 @@ void draw(DisplayObject& object, BitmapData& target) {
 } // namespace
 
 void drawObjectInto(DisplayObject& object, BitmapData& target) { draw(object, target); }
+
+void drawObjectInto(DisplayObject& object, BitmapData& target, const Matrix& transform) {
+    draw(object, target, transform);
+}
 
 BitmapData drawObjectToBitmap(DisplayObject& object, int width, int height, std::uint32_t backgroundArgb) {
     BitmapData picture(width, height, backgroundArgb);

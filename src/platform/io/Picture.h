@@ -11,6 +11,8 @@ namespace tav {
 /// object's own coordinates: its own transform, opacity, visibility, mask and filters are not applied,
 /// its children's are. Whatever falls outside the bitmap is cut off. Dirty flags are left untouched.
 void drawObjectInto(DisplayObject& object, BitmapData& target);
+/// The same, with `transform` placing the object's own coordinates in the bitmap.
+void drawObjectInto(DisplayObject& object, BitmapData& target, const Matrix& transform);
 
 /// A new width x height picture filled with `backgroundArgb` (premultiplied ARGB), with the object drawn
 /// into it as drawObjectInto does.

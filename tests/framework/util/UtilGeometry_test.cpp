@@ -153,18 +153,44 @@ TEST_F(UtilGeometryTest, BoundingBoxCoversTheClip) {
     EXPECT_EQ(std::get<Color>(defaults->content()->graphics[0].fill), (Color{0xFF0000, 0}));
 }
 
-TEST_F(UtilGeometryTest, BitmapCloneWithoutARendererSaysSoAndGivesNull) {
+namespace {
+std::shared_ptr<Shape> filledSquare(double x, double size, std::uint32_t rgb) {
+    auto shape = std::make_shared<Shape>();
+    ShapeGraphic g;
+    g.path = VectorPath::rect(x, 0, size, size);
+    g.fill = Color{rgb, 1};
+    shape->addGraphic(std::move(g));
+    return shape;
+}
+} // namespace
+
+TEST_F(UtilGeometryTest, BitmapCloneCopiesTheObjectAsShownScaledAndPlaced) {
+    // Red on the left, blue on the right; the clip's origin is not at its centre.
     auto clip = std::make_shared<Container>();
-    clip->addChild(std::make_shared<Shape>(test::squareArt(10)));
+    clip->addChild(filledSquare(0, 10, 0xFF0000));
+    clip->addChild(filledSquare(10, 10, 0x0000FF));
+    clip->setPosition(100, 100);
+    clip->setScaleX(2);
     stage.addChild(clip);
-    debugLog().clearCaptured();
-    debugLog().setCapture(true);
-    const auto copy = Util::createBitmapClone(*clip, {50, 50}, true, true);
-    const auto lines = debugLog().captured();
-    debugLog().setCapture(false);
-    debugLog().clearCaptured();
-    EXPECT_EQ(copy, nullptr);
-    EXPECT_EQ(lines, std::vector<std::string>{"createBitmapClone: no renderer in this build"});
+
+    const auto copy = Util::createBitmapClone(*clip, {50, 60});
+    ASSERT_NE(copy, nullptr);
+    const BitmapData& data = *copy->bitmapData();
+    ASSERT_EQ(data.width(), 40);
+    ASSERT_EQ(data.height(), 10);
+    EXPECT_EQ(data.pixel(2, 5), 0xFFFF0000u);
+    EXPECT_EQ(data.pixel(37, 5), 0xFF0000FFu);
+    EXPECT_TRUE(copy->smoothing());
+    EXPECT_DOUBLE_EQ(copy->scaleX(), 1.284);
+    EXPECT_NEAR(copy->x(), 50 - 40 * 1.284 / 2, 1e-9) << "centred on the position";
+    EXPECT_NEAR(copy->y(), 60 - 10 * 1.284 / 2, 1e-9);
+
+    const auto mirrored = Util::createBitmapClone(*clip, {50, 60}, true, true);
+    ASSERT_NE(mirrored, nullptr);
+    EXPECT_EQ(mirrored->bitmapData()->pixel(2, 5), 0xFF0000FFu) << "mirrored: blue comes first";
+    EXPECT_EQ(mirrored->bitmapData()->pixel(37, 5), 0xFFFF0000u) << "and the copy is not cut off";
+    EXPECT_EQ(mirrored->x(), 50);
+    EXPECT_EQ(mirrored->y(), 60);
 }
 
 TEST(UtilValuesTest, ClampAndEquidistantValues) {
