@@ -11,6 +11,7 @@
 #include "platform/time/Clock.h"
 #include "platform/timeline/ClipLibrary.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -58,6 +59,8 @@ int HeadlessHost::run() {
     }
 
     ScriptRunner runner(runtime, clock, root, log, scriptName, _messages);
+    runner.setShotsFolder(!_options.shotsDir.empty() ? _options.shotsDir
+                                                     : std::filesystem::path(scriptName).parent_path().string());
     return runner.run(script.commands);
 }
 

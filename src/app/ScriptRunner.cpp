@@ -4,6 +4,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/io/DebugLog.h"
+#include "platform/io/Screenshot.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -87,6 +88,14 @@ void ScriptRunner::deliver(std::initializer_list<InputEvent> events) {
     _runtime.deliverInput();
 }
 
+// The stage as PNG at its design size; a relative name goes under the shots folder.
+void ScriptRunner::shot(const ScriptCommand& cmd) {
+    std::string file = cmd.text;
+    if (!file.empty() && file.front() != '/' && !_shotsFolder.empty()) file = _shotsFolder + "/" + file;
+    if (WriteResult written = writeStageShot(_runtime.stage(), file); !written)
+        fail(cmd, ScriptExit::BAD_SCRIPT, written.error);
+}
+
 void ScriptRunner::execute(const ScriptCommand& cmd) {
     using K = InputEvent::Kind;
     Stage& stage = _runtime.stage();
@@ -149,7 +158,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         deliver({InputEvent{K::KeyDown, {}, cmd.keyCode}, InputEvent{K::KeyUp, {}, cmd.keyCode}});
         break;
     case Kind::Shot:
-        fail(cmd, ScriptExit::BAD_SCRIPT, "no renderer in this build");
+        shot(cmd);
+        break;
     case Kind::ExpectLabel: {
         Clip* clip = _root->asClip();
         if (!clip)

@@ -55,6 +55,9 @@ class ScriptRunner {
     /// One frame: the clock moves on by a frame, then the runtime ticks.
     void step();
 
+    /// Where `shot` puts a relative file name (empty: the current folder).
+    void setShotsFolder(std::string folder) { _shotsFolder = std::move(folder); }
+
   private:
     struct Stop {
         int code;
@@ -63,6 +66,7 @@ class ScriptRunner {
     /// Queues the events and delivers them at once, so the next command sees their effect.
     void deliver(std::initializer_list<InputEvent> events);
     void checkExit();
+    void shot(const ScriptCommand& cmd);
     DisplayObject& resolve(const ScriptCommand& cmd);
     [[noreturn]] void fail(const ScriptCommand& cmd, int code, const std::string& message);
 
@@ -72,6 +76,7 @@ class ScriptRunner {
     const LogRecorder& _log;
     std::string _scriptName;
     std::ostream& _messages;
+    std::string _shotsFolder;
 };
 
 } // namespace tav::app

@@ -7,6 +7,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
+#include "platform/io/Png.h"
 #include "platform/time/Clock.h"
 #include "platform/timeline/ClipLibrary.h"
 
@@ -112,6 +113,42 @@ TEST(HeadlessHostTest, MissingInputsGiveTwoWithOneLine) {
         EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), '\n'), 1) << r.messages;
         EXPECT_FALSE(r.logged("demo: intro"));
     }
+}
+
+TEST(HeadlessHostTest, ShotsGoToTheShotsFolderAsPicturesOfTheStage) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "tavirelle-host-shots";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path script = folder / "shots.txt";
+    std::ofstream(script) << "shot title.png\ntap startBtn\nshot play.png\n";
+    HeadlessOptions options;
+    options.scriptPath = script.string();
+    HostRun r = runHost(options); // no shots folder: next to the script
+    EXPECT_EQ(r.code, 0) << r.messages;
+    options.shotsDir = (folder / "out").string();
+    r = runHost(options);
+    EXPECT_EQ(r.code, 0) << r.messages;
+    for (const fs::path& dir : {folder, folder / "out"}) {
+        auto title = readPng((dir / "title.png").string()), play = readPng((dir / "play.png").string());
+        ASSERT_TRUE(title && play) << dir;
+        EXPECT_EQ(title->width(), 800);
+        EXPECT_EQ(title->height(), 600);
+        long long differ = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) differ += title->pixel(x, y) != play->pixel(x, y);
+        EXPECT_GT(differ, 100) << "the screen changed between the shots";
+    }
+    // The picture has the stage's size.
+    std::ofstream(script) << "shot small.png\n";
+    options.stageWidth = 320;
+    options.stageHeight = 200;
+    EXPECT_EQ(runHost(options).code, 0);
+    auto small = readPng((folder / "out" / "small.png").string());
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->width(), 320);
+    EXPECT_EQ(small->height(), 200);
+    fs::remove_all(folder);
 }
 
 TEST(HeadlessHostTest, RunsAreSeededWithZeroUnlessToldOtherwise) {

@@ -7,12 +7,14 @@
 #include "platform/events/KeyEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
+#include "platform/io/Png.h"
 #include "platform/time/Clock.h"
 #include "support/TestSymbols.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -195,7 +197,8 @@ TEST_F(ScriptRunnerTest, AFailedOrBadCommandStopsTheRunNamingTheLine) {
         {"tap a shape", none, "tap art", 2, "t.txt:2: tap: no point where a press reaches \"art\""},
         {"tap hidden", [](Clip& r) { r.getChildByName("panel")->setVisible(false); }, "press panel", 2,
          "no point where a press reaches \"panel\" (it is not visible)"},
-        {"shot", none, "shot a.png", 2, "t.txt:2: shot: no renderer in this build"},
+        {"shot that cannot be written", none, "shot /dev/null/a.png", 2,
+         "t.txt:2: shot: cannot write \"/dev/null/a.png\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +217,25 @@ TEST_F(ScriptRunnerTest, AFailedOrBadCommandStopsTheRunNamingTheLine) {
         if (!root->parent()) runtime.stage().addChild(root);
         root->getChildByName("panel")->setVisible(true);
     }
+}
+
+TEST_F(ScriptRunnerTest, ShotWritesTheStageAsPngUnderTheShotsFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "tavirelle-shot-test";
+    fs::remove_all(folder);
+    ParsedScript script = parseInputScript("shot first.png\nshot deeper/second.png\n");
+    ASSERT_TRUE(script.ok()) << script.error;
+    ScriptRunner runner(runtime, clock, root, log, "t.txt", messages);
+    runner.setShotsFolder(folder.string());
+    ASSERT_EQ(runner.run(script.commands), 0) << messages.str();
+    for (const char* name : {"first.png", "deeper/second.png"}) {
+        auto png = readPng((folder / name).string());
+        ASSERT_TRUE(png) << name;
+        EXPECT_EQ(png->width(), 800);
+        EXPECT_EQ(png->height(), 600);
+        EXPECT_EQ(png->pixel(700, 50), 0xFFFFFFFFu); // the white stage
+    }
+    fs::remove_all(folder);
 }
 
 TEST_F(ScriptRunnerTest, AnApplicationExitStopsAtOnceWithItsCode) {

@@ -6,6 +6,13 @@ namespace tav {
 
 Clock::~Clock() = default;
 
+void Clock::waitMs(std::int64_t ms) {
+    if (ms <= 0) return;
+    const std::int64_t end = nowMs() + ms;
+    while (nowMs() < end) {
+    }
+}
+
 SystemClock::SystemClock() : _start(std::chrono::steady_clock::now()) {}
 
 std::int64_t SystemClock::nowMs() const {
@@ -18,7 +25,13 @@ std::int64_t SystemClock::wallTimeMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
+void SystemClock::waitMs(std::int64_t ms) { Clock::waitMs(ms); }
+
 VirtualClock::VirtualClock(int fps, std::int64_t wallStartMs)
     : _fps(std::max(fps, 1)), _wallStartMs(wallStartMs) {}
+
+void VirtualClock::waitMs(std::int64_t ms) {
+    if (ms > 0) _waitedMs += ms;
+}
 
 } // namespace tav

@@ -58,6 +58,36 @@ TEST(ClockTest, VirtualWallTimeFollowsTheStartDate) {
     EXPECT_EQ(custom.wallTimeMs(), 5'041);
 }
 
+TEST(ClockTest, VirtualWaitMovesTimeOnByExactlyTheWaitAndShiftsLaterFrames) {
+    VirtualClock clock(30);
+    clock.advanceFrame(); // 33
+    clock.waitMs(500);
+    EXPECT_EQ(clock.nowMs(), 533);
+    EXPECT_EQ(clock.frames(), 1) << "a wait is not a frame";
+    EXPECT_EQ(clock.waitedMs(), 500);
+    EXPECT_EQ(clock.wallTimeMs(), VirtualClock::DEFAULT_WALL_START_MS + 533);
+    EXPECT_EQ(clock.nextFrameMs(), 566);
+    clock.waitMs(0);
+    clock.waitMs(-20);
+    EXPECT_EQ(clock.nowMs(), 533);
+    // Frames keep their exact spacing after the wait: frame 30 is one second plus the wait.
+    for (int i = 1; i < 30; ++i) clock.advanceFrame();
+    EXPECT_EQ(clock.nowMs(), 1500);
+    clock.waitMs(7);
+    EXPECT_EQ(clock.msAtFrame(60), 2507);
+}
+
+TEST(ClockTest, SystemWaitReturnsOnlyOnceTheTimeHasPassed) {
+    SystemClock clock;
+    const std::int64_t start = clock.nowMs();
+    clock.waitMs(20);
+    EXPECT_GE(clock.nowMs() - start, 20);
+    const auto wallBefore = clock.wallTimeMs();
+    clock.waitMs(0);
+    clock.waitMs(-1000);
+    EXPECT_LT(clock.wallTimeMs() - wallBefore, 1000) << "no wait for a delay of 0 or less";
+}
+
 TEST(ClockTest, SystemClockCountsFromConstructionAndNeverGoesBack) {
     const auto before = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::system_clock::now().time_since_epoch())

@@ -1,0 +1,426 @@
+#include "platform/render/CairoPainter.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/render/Glow.h"
+
+#include <cairo.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+// NOTE: fontconfig (under cairo's font lookup) keeps a few pattern values it never frees; LeakSanitizer
+// reads this hook in sanitizer builds, so those third-party allocations do not fail our test runs.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace tav {
+
+namespace {
+
+cairo_matrix_t toCairo(const Matrix& m) {
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    return cm;
+}
+
+bool usable(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty) && m.invertible();
+}
+
+double channel(std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF) / 255.0; }
+
+void addStops(cairo_pattern_t* p, const std::vector<GradientStop>& stops, double opacity) {
+    for (const GradientStop& s : stops) {
+        cairo_pattern_add_color_stop_rgba(p, std::clamp(s.offset, 0.0, 1.0), channel(s.color.rgb, 16),
+                                          channel(s.color.rgb, 8), channel(s.color.rgb, 0),
+                                          std::clamp(s.color.alpha, 0.0, 1.0) * opacity);
+    }
+}
+
+cairo_extend_t extendOf(GradientSpread s) {
+    switch (s) {
+    case GradientSpread::Reflect: return CAIRO_EXTEND_REFLECT;
+    case GradientSpread::Repeat: return CAIRO_EXTEND_REPEAT;
+    case GradientSpread::Pad: break;
+    }
+    return CAIRO_EXTEND_PAD;
+}
+
+// Sets the source for a paint; false when there is nothing to draw.
+bool setPaint(cairo_t* cr, const Paint& paint, double opacity) {
+    if (const auto* c = std::get_if<Color>(&paint)) {
+        cairo_set_source_rgba(cr, channel(c->rgb, 16), channel(c->rgb, 8), channel(c->rgb, 0),
+                              std::clamp(c->alpha, 0.0, 1.0) * opacity);
+        return true;
+    }
+    cairo_pattern_t* p = nullptr;
+    if (const auto* g = std::get_if<LinearGradient>(&paint)) {
+        if (g->stops.empty()) return false;
+        p = cairo_pattern_create_linear(g->from.x, g->from.y, g->to.x, g->to.y);
+        addStops(p, g->stops, opacity);
+        cairo_pattern_set_extend(p, extendOf(g->spread));
+    } else if (const auto* r = std::get_if<RadialGradient>(&paint)) {
+        if (r->stops.empty() || !(r->radius > 0)) return false;
+        p = cairo_pattern_create_radial(r->focus.x, r->focus.y, 0, r->center.x, r->center.y, r->radius);
+        addStops(p, r->stops, opacity);
+        cairo_pattern_set_extend(p, extendOf(r->spread));
+    } else {
+        return false;
+    }
+    cairo_set_source(cr, p);
+    cairo_pattern_destroy(p);
+    return true;
+}
+
+void buildPath(cairo_t* cr, const VectorPath& path) {
+    cairo_new_path(cr);
+    Point cur{}, start{};
+    for (const PathCommand& c : path.commands()) {
+        switch (c.kind) {
+        case PathCommand::Kind::Move:
+            cairo_move_to(cr, c.p1.x, c.p1.y);
+            cur = start = c.p1;
+            break;
+        case PathCommand::Kind::Line:
+            cairo_line_to(cr, c.p1.x, c.p1.y);
+            cur = c.p1;
+            break;
+        case PathCommand::Kind::Quad: {
+            // The cubic with the same curve: controls two thirds of the way to the quadratic's control.
+            Point c1{cur.x + 2.0 / 3.0 * (c.p1.x - cur.x), cur.y + 2.0 / 3.0 * (c.p1.y - cur.y)};
+            Point c2{c.p2.x + 2.0 / 3.0 * (c.p1.x - c.p2.x), c.p2.y + 2.0 / 3.0 * (c.p1.y - c.p2.y)};
+            cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, c.p2.x, c.p2.y);
+            cur = c.p2;
+            break;
+        }
+        case PathCommand::Kind::Cubic:
+            cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+            cur = c.p3;
+            break;
+        case PathCommand::Kind::Close:
+            cairo_close_path(cr);
+            cur = start;
+            break;
+        }
+    }
+}
+
+std::string familyFor(const std::string& font) {
+    static const std::map<std::string, std::string> aliases = {
+        {"", "DejaVu Sans"},           {"sans-serif", "DejaVu Sans"}, {"sans", "DejaVu Sans"},
+        {"_sans", "DejaVu Sans"},      {"Arial", "DejaVu Sans"},      {"Helvetica", "DejaVu Sans"},
+        {"Verdana", "DejaVu Sans"},    {"serif", "DejaVu Serif"},     {"_serif", "DejaVu Serif"},
+        {"Times", "DejaVu Serif"},     {"Times New Roman", "DejaVu Serif"}, {"monospace", "DejaVu Sans Mono"},
+        {"_typewriter", "DejaVu Sans Mono"}, {"Courier", "DejaVu Sans Mono"}, {"Courier New", "DejaVu Sans Mono"},
+    };
+    auto it = aliases.find(font);
+    return it != aliases.end() ? it->second : font;
+}
+
+// Greedy line breaking: paragraphs at newlines, words moved down when a line would pass the width.
+std::vector<std::string> breakLines(cairo_t* cr, const std::string& text, double width) {
+    std::vector<std::string> lines;
+    auto advance = [cr](const std::string& s) {
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, s.c_str(), &e);
+        return e.x_advance;
+    };
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos) end = text.size();
+        std::string para = text.substr(pos, end - pos);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        std::string line;
+        std::size_t w = 0;
+        while (w <= para.size()) {
+            std::size_t sp = para.find(' ', w);
+            if (sp == std::string::npos) sp = para.size();
+            std::string word = para.substr(w, sp - w);
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (line.empty() || advance(candidate) <= width) {
+                line = std::move(candidate);
+            } else {
+                lines.push_back(std::move(line));
+                line = std::move(word);
+            }
+            w = sp + 1;
+        }
+        lines.push_back(std::move(line));
+        pos = end + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+struct CairoPainter::Impl {
+    struct Layer {
+        cairo_surface_t* surface = nullptr;
+        cairo_t* cr = nullptr; // null for a layer with nothing to cover: its drawing goes nowhere
+        PixelBox box;
+        cairo_surface_t* mask = nullptr;
+        cairo_t* maskCr = nullptr;
+        bool masking = false;
+    };
+
+    BitmapData& target;
+    cairo_surface_t* surface = nullptr;
+    cairo_t* base = nullptr;
+    std::vector<Layer> layers;
+    Matrix transform;
+    bool transformUsable = true;
+    cairo_font_options_t* fontOptions = nullptr;
+    std::map<std::string, cairo_font_face_t*> faces;
+
+    explicit Impl(BitmapData& t) : target(t) {
+        surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.data()),
+                                                      CAIRO_FORMAT_ARGB32, t.width(), t.height(), t.stride());
+        base = cairo_create(surface);
+        // Fixed font settings, so text looks the same whatever the machine's font configuration says.
+        fontOptions = cairo_font_options_create();
+        cairo_font_options_set_antialias(fontOptions, CAIRO_ANTIALIAS_GRAY);
+        cairo_font_options_set_hint_style(fontOptions, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(fontOptions, CAIRO_HINT_METRICS_OFF);
+    }
+
+    ~Impl() {
+        while (!layers.empty()) dropLayer();
+        for (auto& [name, face] : faces) cairo_font_face_destroy(face);
+        cairo_font_options_destroy(fontOptions);
+        cairo_destroy(base);
+        cairo_surface_destroy(surface);
+    }
+
+    void dropLayer() {
+        Layer& l = layers.back();
+        if (l.maskCr) cairo_destroy(l.maskCr);
+        if (l.mask) cairo_surface_destroy(l.mask);
+        if (l.cr) cairo_destroy(l.cr);
+        if (l.surface) cairo_surface_destroy(l.surface);
+        layers.pop_back();
+    }
+
+    // Where drawing goes now, with the current transform set; null when nothing is to be drawn.
+    cairo_t* current() {
+        if (!transformUsable) return nullptr;
+        cairo_t* cr = base;
+        if (!layers.empty()) cr = layers.back().masking ? layers.back().maskCr : layers.back().cr;
+        if (!cr) return nullptr;
+        cairo_matrix_t m = toCairo(transform);
+        cairo_set_matrix(cr, &m);
+        return cr;
+    }
+    bool masking() const { return !layers.empty() && layers.back().masking; }
+
+    cairo_font_face_t* face(const TextStyle& style) {
+        std::string key = familyFor(style.font) + (style.bold ? "|b" : "|") + (style.italic ? "i" : "");
+        auto it = faces.find(key);
+        if (it != faces.end()) return it->second;
+        cairo_font_face_t* f = cairo_toy_font_face_create(
+            familyFor(style.font).c_str(), style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        faces.emplace(key, f);
+        return f;
+    }
+};
+
+CairoPainter::CairoPainter(BitmapData& target) : _impl(std::make_unique<Impl>(target)) {}
+CairoPainter::~CairoPainter() = default;
+
+void CairoPainter::beginClip(const PixelBox& clip, std::optional<std::uint32_t> background) {
+    cairo_t* cr = _impl->base;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    PixelBox c = clip.intersected({0, 0, _impl->target.width(), _impl->target.height()});
+    cairo_rectangle(cr, c.x0, c.y0, c.width(), c.height());
+    cairo_clip(cr);
+    if (!background) return;
+    const std::uint32_t backgroundArgb = *background;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    const double a = channel(backgroundArgb, 24);
+    // The colour is premultiplied; cairo takes it straight.
+    auto straight = [&](int shift) { return a > 0 ? std::min(1.0, channel(backgroundArgb, shift) / a) : 0.0; };
+    cairo_set_source_rgba(cr, straight(16), straight(8), straight(0), a);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void CairoPainter::endClip() {
+    while (!_impl->layers.empty()) _impl->dropLayer();
+    cairo_restore(_impl->base);
+    cairo_surface_flush(_impl->surface);
+}
+
+void CairoPainter::setTransform(const Matrix& toDevice) {
+    _impl->transform = toDevice;
+    _impl->transformUsable = usable(toDevice);
+}
+
+void CairoPainter::fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) {
+    if (path.empty()) return;
+    cairo_t* cr = _impl->current();
+    if (!cr) return;
+    if (_impl->masking()) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    } else if (opacity <= 0 || !setPaint(cr, paint, opacity)) {
+        return;
+    }
+    buildPath(cr, path);
+    cairo_set_fill_rule(cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
+void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, double opacity) {
+    if (path.empty() || !(stroke.width > 0)) return;
+    cairo_t* cr = _impl->current();
+    if (!cr) return;
+    if (_impl->masking()) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    } else if (opacity <= 0 || !setPaint(cr, stroke.paint, opacity)) {
+        return;
+    }
+    buildPath(cr, path);
+    cairo_set_line_width(cr, stroke.width);
+    cairo_set_line_cap(cr, stroke.cap == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
+                           : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                           : CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
+                            : stroke.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                             : CAIRO_LINE_JOIN_ROUND);
+    cairo_set_miter_limit(cr, std::max(1.0, stroke.miterLimit));
+    cairo_stroke(cr);
+}
+
+void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {
+    if (text.empty() || opacity <= 0 || !(style.size > 0) || !(style.width > 0) || !(style.height > 0)) return;
+    cairo_t* cr = _impl->current();
+    if (!cr) return;
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, style.width, style.height);
+    cairo_clip(cr);
+    cairo_set_font_face(cr, _impl->face(style));
+    cairo_set_font_size(cr, style.size);
+    cairo_set_font_options(cr, _impl->fontOptions);
+    if (_impl->masking()) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    } else {
+        setPaint(cr, style.color, opacity);
+    }
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    const double lineHeight = style.size * style.lineSpacing;
+    double baseline = fe.ascent;
+    for (const std::string& line : breakLines(cr, text, style.width)) {
+        if (baseline - fe.ascent > style.height) break;
+        if (!line.empty()) {
+            cairo_text_extents_t e;
+            cairo_text_extents(cr, line.c_str(), &e);
+            double x = 0;
+            if (style.align == TextAlign::Center) x = (style.width - e.x_advance) / 2;
+            if (style.align == TextAlign::Right) x = style.width - e.x_advance;
+            cairo_move_to(cr, x, baseline);
+            cairo_show_text(cr, line.c_str());
+        }
+        baseline += lineHeight;
+    }
+    cairo_restore(cr);
+}
+
+void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) {
+    if (bitmap.width() <= 0 || bitmap.height() <= 0 || opacity <= 0) return;
+    cairo_t* cr = _impl->current();
+    if (!cr) return;
+    // cairo only reads from a source surface, so wrapping the const pixels is safe.
+    auto* pixels = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(bitmap.data()));
+    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, bitmap.width(),
+                                                             bitmap.height(), bitmap.stride());
+    cairo_save(cr);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_rectangle(cr, 0, 0, bitmap.width(), bitmap.height());
+    cairo_clip(cr);
+    if (_impl->masking()) cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_paint_with_alpha(cr, _impl->masking() ? 1.0 : opacity);
+    cairo_restore(cr);
+    cairo_surface_destroy(s);
+}
+
+void CairoPainter::beginLayer(const PixelBox& bounds) {
+    Impl::Layer layer;
+    layer.box = bounds;
+    if (!bounds.empty()) {
+        layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.width(), bounds.height());
+        // Drawing into the layer uses the same device coordinates as the picture.
+        cairo_surface_set_device_offset(layer.surface, -bounds.x0, -bounds.y0);
+        layer.cr = cairo_create(layer.surface);
+    }
+    _impl->layers.push_back(layer);
+}
+
+void CairoPainter::applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) {
+    if (_impl->layers.empty() || !_impl->layers.back().surface) return;
+    cairo_surface_t* s = _impl->layers.back().surface;
+    cairo_surface_flush(s);
+    applyGlowToPixels(reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)),
+                      cairo_image_surface_get_width(s), cairo_image_surface_get_height(s),
+                      cairo_image_surface_get_stride(s) / 4, glow, blurScaleX, blurScaleY);
+    cairo_surface_mark_dirty(s);
+}
+
+void CairoPainter::beginMask() {
+    if (_impl->layers.empty()) return;
+    Impl::Layer& l = _impl->layers.back();
+    l.masking = true;
+    if (!l.cr || l.mask) return;
+    l.mask = cairo_image_surface_create(CAIRO_FORMAT_A8, l.box.width(), l.box.height());
+    cairo_surface_set_device_offset(l.mask, -l.box.x0, -l.box.y0);
+    l.maskCr = cairo_create(l.mask);
+}
+
+void CairoPainter::endMask() {
+    if (_impl->layers.empty()) return;
+    Impl::Layer& l = _impl->layers.back();
+    l.masking = false;
+    if (l.mask) cairo_surface_flush(l.mask);
+}
+
+void CairoPainter::endLayer(double opacity) {
+    if (_impl->layers.empty()) return;
+    Impl::Layer l = _impl->layers.back();
+    _impl->layers.pop_back(); // `l` now owns the layer's surfaces
+    cairo_t* below = _impl->layers.empty() ? _impl->base
+                                           : (_impl->layers.back().masking ? _impl->layers.back().maskCr
+                                                                           : _impl->layers.back().cr);
+    if (l.surface && below && opacity > 0) {
+        cairo_surface_flush(l.surface);
+        cairo_save(below);
+        cairo_identity_matrix(below);
+        cairo_set_source_surface(below, l.surface, 0, 0);
+        if (l.mask) {
+            if (opacity < 1) {
+                // Scaling the coverage folds the opacity into the one mask operation.
+                unsigned char* m = cairo_image_surface_get_data(l.mask);
+                const int stride = cairo_image_surface_get_stride(l.mask);
+                const auto a = static_cast<unsigned>(std::lround(opacity * 255.0));
+                for (int y = 0; y < l.box.height(); ++y)
+                    for (int x = 0; x < l.box.width(); ++x) {
+                        unsigned char& v = m[y * stride + x];
+                        v = static_cast<unsigned char>((v * a + 127u) / 255u);
+                    }
+                cairo_surface_mark_dirty(l.mask);
+            }
+            cairo_mask_surface(below, l.mask, 0, 0);
+        } else {
+            cairo_paint_with_alpha(below, opacity);
+        }
+        cairo_restore(below);
+    }
+    _impl->layers.push_back(l);
+    _impl->dropLayer();
+}
+
+} // namespace tav

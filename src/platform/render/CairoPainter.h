@@ -1,0 +1,43 @@
+#pragma once
+// The cairo backend of the painter. cairo itself stays inside the .cpp file.
+#include "platform/render/Painter.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace tav {
+
+class BitmapData;
+
+/// Paints into a BitmapData (premultiplied ARGB32), which must outlive the painter. Drawing happens only
+/// between beginClip() and endClip().
+class CairoPainter final : public Painter {
+public:
+    explicit CairoPainter(BitmapData& target);
+    ~CairoPainter() override;
+    CairoPainter(const CairoPainter&) = delete;
+    CairoPainter& operator=(const CairoPainter&) = delete;
+
+    /// Restricts drawing to `clip` (cut to the target); with a background (premultiplied ARGB) the clip is
+    /// filled with it first.
+    void beginClip(const PixelBox& clip, std::optional<std::uint32_t> backgroundArgb = std::nullopt);
+    void endClip();
+
+    void setTransform(const Matrix& toDevice) override;
+    void fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) override;
+    void strokePath(const VectorPath& path, const Stroke& stroke, double opacity) override;
+    void drawText(const std::string& text, const TextStyle& style, double opacity) override;
+    void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) override;
+    void beginLayer(const PixelBox& bounds) override;
+    void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) override;
+    void beginMask() override;
+    void endMask() override;
+    void endLayer(double opacity) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace tav

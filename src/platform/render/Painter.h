@@ -1,0 +1,43 @@
+#pragma once
+// The narrow drawing interface the tree renderer paints through. Backends (cairo first) live behind it,
+// so nothing above the renderer sees a graphics library.
+#include "platform/core/Geometry.h"
+#include "platform/display/Filters.h"
+#include "platform/display/Paint.h"
+#include "platform/display/Text.h"
+#include "platform/display/VectorPath.h"
+#include "platform/render/PixelBox.h"
+
+namespace tav {
+
+class BitmapData;
+
+/// Draws into a picture in device pixels. Drawing calls use the transform last set. Layers nest: each
+/// is an offscreen picture covering its bounds, composited onto what lies below when it ends.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    /// The transform from the coordinates of what is drawn next to device pixels.
+    virtual void setTransform(const Matrix& toDevice) = 0;
+
+    virtual void fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) = 0;
+    virtual void strokePath(const VectorPath& path, const Stroke& stroke, double opacity) = 0;
+    /// Static text laid out in its style's box (lines broken at the box width), clipped to the box.
+    virtual void drawText(const std::string& text, const TextStyle& style, double opacity) = 0;
+    /// The bitmap at its natural size with its top-left corner at the origin.
+    virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
+
+    /// Opens a transparent layer over `bounds` (device pixels); drawing goes into it, clipped to it.
+    virtual void beginLayer(const PixelBox& bounds) = 0;
+    /// Applies a glow to what the open layer holds. Blur sizes are multiplied by the scales.
+    virtual void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) = 0;
+    /// Between these two, fills and strokes only add coverage to the open layer's mask (paint is ignored):
+    /// the layer is then shown only where the mask covers.
+    virtual void beginMask() = 0;
+    virtual void endMask() = 0;
+    /// Composites the open layer, through its mask if it has one, at the given opacity.
+    virtual void endLayer(double opacity) = 0;
+};
+
+} // namespace tav

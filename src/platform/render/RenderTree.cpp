@@ -1,0 +1,492 @@
+#include "platform/render/RenderTree.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Container.h"
+#include "platform/display/Shape.h"
+#include "platform/display/Text.h"
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+#include <unordered_map>
+
+namespace tav {
+
+namespace {
+
+using Kind = RenderNode::Kind;
+
+Kind kindOf(const DisplayObject& o) {
+    if (o.asContainer()) return Kind::Container;
+    if (dynamic_cast<const Shape*>(&o)) return Kind::Shape;
+    if (dynamic_cast<const Text*>(&o)) return Kind::Text;
+    if (dynamic_cast<const Bitmap*>(&o)) return Kind::Bitmap;
+    return Kind::Other;
+}
+
+// How far a stroke can reach beyond its path: half the width, more for miter joins and square caps.
+double strokeReach(const Stroke& s) {
+    double k = 1;
+    if (s.join == LineJoin::Miter) k = std::max(k, s.miterLimit);
+    if (s.cap == LineCap::Square) k = std::max(k, std::numbers::sqrt2);
+    return s.width / 2 * k;
+}
+
+bool hasGeometry(const Rect& r) { return !(r == Rect{}); }
+
+// What a leaf draws, in its own coordinates; `coverage` counts what a mask covers instead (every painted
+// fill and stroke, the whole box of a text or bitmap).
+std::optional<Rect> leafBounds(const DisplayObject& o, Kind kind, bool coverage) {
+    BoundsBuilder bb;
+    switch (kind) {
+    case Kind::Shape: {
+        const auto& content = static_cast<const Shape&>(o).content();
+        if (!content) break;
+        for (const ShapeGraphic& g : content->graphics) {
+            if (g.path.empty()) continue;
+            const Rect b = g.path.bounds();
+            if (!hasGeometry(b)) continue;
+            if (isPainted(g.fill)) bb.add(b);
+            if (g.stroke && isPainted(g.stroke->paint) && g.stroke->width > 0) {
+                const double r = strokeReach(*g.stroke);
+                bb.add(Rect{b.x - r, b.y - r, b.width + 2 * r, b.height + 2 * r});
+            }
+        }
+        break;
+    }
+    case Kind::Text: {
+        const auto& t = static_cast<const Text&>(o);
+        if (coverage || !t.text().empty()) bb.add(Rect{0, 0, t.style().width, t.style().height});
+        break;
+    }
+    case Kind::Bitmap: {
+        const auto& data = static_cast<const Bitmap&>(o).bitmapData();
+        if (data) bb.add(Rect{0, 0, double(data->width()), double(data->height())});
+        break;
+    }
+    case Kind::Container:
+    case Kind::Other: break;
+    }
+    if (!bb.any()) return std::nullopt;
+    return bb.rect();
+}
+
+bool finite(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+PixelBox deviceBox(const Rect& local, const Matrix& world) {
+    if (!finite(world) || !world.invertible()) return {};
+    return PixelBox::covering(world.applyRect(local));
+}
+
+// The coverage of a mask, with the same parts the shape hit test counts: hidden parts too, but not
+// objects that themselves serve as masks.
+void addMaskBounds(const DisplayObject& m, const Matrix& world, PixelBox& box) {
+    if (const Container* c = m.asContainer()) {
+        for (const auto& child : c->children())
+            if (!child->maskedObject()) addMaskBounds(*child, world * child->matrix(), box);
+        return;
+    }
+    if (auto local = leafBounds(m, kindOf(m), true)) box = box.united(deviceBox(*local, world));
+}
+
+void drawMaskShapes(Painter& p, const DisplayObject& m, const Matrix& world) {
+    if (const Container* c = m.asContainer()) {
+        for (const auto& child : c->children())
+            if (!child->maskedObject()) drawMaskShapes(p, *child, world * child->matrix());
+        return;
+    }
+    const Color opaque{0, 1};
+    p.setTransform(world);
+    switch (kindOf(m)) {
+    case Kind::Shape: {
+        const auto& content = static_cast<const Shape&>(m).content();
+        if (!content) return;
+        for (const ShapeGraphic& g : content->graphics) {
+            if (isPainted(g.fill)) p.fillPath(g.path, g.fillRule, opaque, 1);
+            if (g.stroke && isPainted(g.stroke->paint)) p.strokePath(g.path, *g.stroke, 1);
+        }
+        return;
+    }
+    case Kind::Text:
+    case Kind::Bitmap:
+        if (auto local = leafBounds(m, kindOf(m), true))
+            p.fillPath(VectorPath::rect(local->x, local->y, local->width, local->height), FillRule::NonZero,
+                       opaque, 1);
+        return;
+    case Kind::Container:
+    case Kind::Other: return;
+    }
+}
+
+bool flagged(const RenderNode& n) {
+    return n.forceRebuild || n.object->isDirty() || n.object->hasDirtyDescendant();
+}
+
+bool isObject(const RenderNode& n, const DisplayObject* o) {
+    if (n.object != o) return false;
+    if (!n.hasRef) return true;
+    auto live = n.ref.lock();
+    return live.get() == o;
+}
+
+// Whether an object's opacity needs an offscreen layer: always for a group, and for a shape whose parts
+// overlap one another (a fill and a stroke, or several paths).
+bool needsLayerForAlpha(const RenderNode& n) {
+    if (n.kind == Kind::Container) return true;
+    if (n.kind != Kind::Shape) return false;
+    const auto& content = static_cast<const Shape*>(n.object)->content();
+    if (!content) return false;
+    int parts = 0;
+    for (const ShapeGraphic& g : content->graphics) {
+        parts += isPainted(g.fill) ? 1 : 0;
+        parts += g.stroke && isPainted(g.stroke->paint) ? 1 : 0;
+    }
+    return parts > 1;
+}
+
+} // namespace
+
+RenderNode::~RenderNode() {
+    if (tree) tree->_masked.erase(this);
+}
+
+RenderTree::RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX, double filterScaleY,
+                       DirtyFlags flags)
+    : _rootToDevice(rootToDevice), _filterScaleX(filterScaleX), _filterScaleY(filterScaleY), _flags(flags) {
+    _root.object = &root;
+}
+
+RenderTree::~RenderTree() {
+    _root.children.clear();
+    for (RenderNode* n : _masked) n->tree = nullptr;
+}
+
+void RenderTree::build() {
+    _visited = 0;
+    rebuild(_root, *_root.object, _rootToDevice, true);
+    consumeMasks();
+}
+
+Matrix RenderTree::maskWorldOf(const DisplayObject& mask) const {
+    return _rootToDevice * _rootInverse * mask.concatenatedMatrix();
+}
+
+void RenderTree::consume(DisplayObject& o, bool deep) {
+    if (_flags == DirtyFlags::Keep) return;
+    o.clearDirty();
+    // A mask's whole subtree is cleared, so that any later change inside it flags the mask itself again.
+    if (deep)
+        if (Container* c = o.asContainer())
+            for (const auto& child : c->children()) consume(*child, true);
+}
+
+void RenderTree::setMasked(RenderNode& n, bool masked) {
+    if (masked) {
+        n.tree = this;
+        _masked.insert(&n);
+    } else if (n.tree) {
+        _masked.erase(&n);
+        n.tree = nullptr;
+    }
+}
+
+void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, bool isRoot) {
+    ++_visited;
+    n.children.clear();
+    setMasked(n, false);
+    n.object = &o;
+    n.ref = o.weak_from_this();
+    n.hasRef = !n.ref.expired();
+    n.kind = kindOf(o);
+    n.matrix = o.matrix();
+    n.alpha = o.alpha();
+    n.visible = o.visible();
+    n.isMask = o.maskedObject() != nullptr;
+    n.forceRebuild = false;
+    n.glows.clear();
+    n.reach = {};
+    n.mask = nullptr;
+    n.maskRef.reset();
+    n.maskBox = n.content = n.region = {};
+    if (isRoot) {
+        _rootInverse = o.concatenatedMatrix().inverted();
+        n.world = _rootToDevice;
+        n.alpha = 1;
+        n.visible = true;
+        n.drawn = true;
+    } else {
+        n.world = parentWorld * n.matrix;
+        n.drawn = n.visible && n.alpha > 0 && !n.isMask;
+    }
+    consume(o, n.isMask);
+    if (!n.drawn) return;
+
+    if (!isRoot) {
+        for (const Filter& f : o.filters()) {
+            if (const auto* g = std::get_if<GlowFilter>(&f)) {
+                n.glows.push_back(*g);
+                GlowReach r = glowReach(*g, _filterScaleX, _filterScaleY);
+                n.reach.x += r.x;
+                n.reach.y += r.y;
+            }
+        }
+        if (const auto& mask = o.mask()) {
+            n.mask = mask.get();
+            n.maskRef = mask;
+            n.maskWorld = maskWorldOf(*mask);
+            addMaskBounds(*mask, n.maskWorld, n.maskBox);
+            setMasked(n, true);
+        }
+    }
+    if (const Container* c = o.asContainer()) {
+        n.children.reserve(c->children().size());
+        for (const auto& child : c->children()) {
+            auto node = std::make_unique<RenderNode>();
+            rebuild(*node, *child, n.world, false);
+            n.children.push_back(std::move(node));
+        }
+    } else if (auto local = leafBounds(o, n.kind, false)) {
+        n.content = deviceBox(*local, n.world);
+    }
+    computeRegion(n);
+}
+
+void RenderTree::computeRegion(RenderNode& n) const {
+    if (!n.drawn) {
+        n.content = n.region = {};
+        return;
+    }
+    if (n.kind == Kind::Container) {
+        n.content = {};
+        for (const auto& c : n.children) n.content = n.content.united(c->region);
+    }
+    n.region = n.content.expanded(n.reach.x, n.reach.y);
+    if (n.mask) n.region = n.region.intersected(n.maskBox);
+}
+
+void RenderTree::addDamage(const PixelBox& box, GlowReach margin) {
+    if (_damage && !box.empty()) _damage->push_back(box.expanded(margin.x, margin.y));
+}
+
+void RenderTree::update(std::vector<PixelBox>& damage) {
+    _damage = &damage;
+    _visited = 0;
+    // A mask that moved or changed inside does not flag the object it masks; turn it into a change of that
+    // object before the walk.
+    for (RenderNode* n : _masked) {
+        if (n->hasRef && n->ref.expired()) continue; // gone; its parent's change removes the node
+        DisplayObject* o = n->object;
+        const auto& mask = o->mask();
+        bool changed = mask.get() != n->mask;
+        if (!changed && mask)
+            changed = mask->isDirty() || mask->hasDirtyDescendant() || !(maskWorldOf(*mask) == n->maskWorld);
+        if (changed) {
+            n->forceRebuild = true;
+            o->invalidate();
+        }
+    }
+    DisplayObject& root = *_root.object;
+    if (root.isDirty() || root.hasDirtyDescendant()) {
+        if (root.asContainer()) {
+            updateNode(_root, _rootToDevice, {}, true);
+        } else {
+            addDamage(_root.region, {});
+            rebuild(_root, root, _rootToDevice, true);
+            addDamage(_root.region, {});
+        }
+    }
+    consumeMasks();
+    _damage = nullptr;
+}
+
+void RenderTree::consumeMasks() {
+    // Only now: the walk has seen the masks' own changes (a shape that just became a mask still has its
+    // old picture to clear), and every masked object has read its mask as it is.
+    for (RenderNode* n : _masked)
+        if (const auto& mask = n->object->mask(); mask && (mask->isDirty() || mask->hasDirtyDescendant()))
+            consume(*mask, true);
+}
+
+RenderTree::Change RenderTree::ownChange(const RenderNode& n, const DisplayObject& o) const {
+    if (n.forceRebuild || !(o.matrix() == n.matrix) || o.visible() != n.visible ||
+        (o.maskedObject() != nullptr) != n.isMask)
+        return Change::All;
+    if (!n.drawn) return o.alpha() != n.alpha ? Change::All : Change::None;
+    if (o.mask().get() != n.mask) return Change::All;
+    std::size_t glows = 0;
+    for (const Filter& f : o.filters()) {
+        const auto* g = std::get_if<GlowFilter>(&f);
+        if (!g) continue;
+        if (glows >= n.glows.size() || !(*g == n.glows[glows])) return Change::All;
+        ++glows;
+    }
+    if (glows != n.glows.size()) return Change::All;
+    if (o.alpha() != n.alpha) return o.alpha() > 0 ? Change::Opacity : Change::All;
+    return Change::None;
+}
+
+void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, bool isRoot) {
+    ++_visited;
+    DisplayObject& o = *n.object;
+    if (!isRoot && (o.isDirty() || n.forceRebuild)) {
+        const Change change = n.kind == Kind::Container ? ownChange(n, o) : Change::All;
+        if (change == Change::All) {
+            addDamage(n.region, margin);
+            rebuild(n, o, parentWorld, false);
+            addDamage(n.region, margin);
+            return;
+        }
+        if (change == Change::Opacity) {
+            // A new opacity alone changes the picture in place: nothing moves.
+            n.alpha = o.alpha();
+            addDamage(n.region, margin);
+        }
+    }
+    if (!n.drawn) {
+        consume(o, n.isMask);
+        return;
+    }
+    const GlowReach inner{margin.x + n.reach.x, margin.y + n.reach.y};
+    const PixelBox contentBefore = n.content, regionBefore = n.region;
+    if (o.isDirty()) {
+        diffChildren(n, *o.asContainer(), inner);
+    } else {
+        for (auto& c : n.children)
+            if (flagged(*c)) updateNode(*c, n.world, inner, false);
+    }
+    computeRegion(n);
+    // A layer is as wide as its content, and cairo's edge pixels depend a little on how wide the surface
+    // they are drawn into is (see DamageBands.h): when the width changes, all of the layer is redrawn.
+    const bool layered = !n.glows.empty() || n.mask || n.alpha < 1;
+    if (layered && !isRoot && (n.content.x0 != contentBefore.x0 || n.content.x1 != contentBefore.x1)) {
+        addDamage(regionBefore, margin);
+        addDamage(n.region, margin);
+    }
+    consume(o, false);
+}
+
+void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margin) {
+    std::vector<std::unique_ptr<RenderNode>> old = std::move(n.children);
+    n.children.clear();
+    n.children.reserve(c.children().size());
+
+    std::unordered_map<const DisplayObject*, std::size_t> index;
+    const bool useIndex = old.size() > 16;
+    if (useIndex)
+        for (std::size_t i = 0; i < old.size(); ++i) index.emplace(old[i]->object, i);
+    auto find = [&](const DisplayObject* o) -> std::optional<std::size_t> {
+        if (useIndex) {
+            auto it = index.find(o);
+            if (it != index.end() && old[it->second] && isObject(*old[it->second], o)) return it->second;
+            return std::nullopt;
+        }
+        for (std::size_t i = 0; i < old.size(); ++i)
+            if (old[i] && isObject(*old[i], o)) return i;
+        return std::nullopt;
+    };
+
+    struct Kept {
+        std::size_t oldIndex;
+        std::size_t newIndex;
+        PixelBox before;
+    };
+    std::vector<Kept> kept;
+    for (const auto& child : c.children()) {
+        if (auto i = find(child.get())) {
+            std::unique_ptr<RenderNode> node = std::move(old[*i]);
+            kept.push_back({*i, n.children.size(), node->region});
+            if (flagged(*node)) updateNode(*node, n.world, margin, false);
+            n.children.push_back(std::move(node));
+        } else {
+            auto node = std::make_unique<RenderNode>();
+            rebuild(*node, *child, n.world, false);
+            addDamage(node->region, margin);
+            n.children.push_back(std::move(node));
+        }
+    }
+    for (const auto& gone : old)
+        if (gone) addDamage(gone->region, margin);
+
+    // Children that kept their place in the stacking order look the same; the others are redrawn.
+    std::vector<std::size_t> order;
+    order.reserve(kept.size());
+    for (const Kept& k : kept) order.push_back(k.oldIndex);
+    if (!std::is_sorted(order.begin(), order.end())) {
+        std::vector<std::size_t> sorted = order;
+        std::sort(sorted.begin(), sorted.end());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            if (order[i] == sorted[i]) continue;
+            addDamage(kept[i].before, margin);
+            addDamage(n.children[kept[i].newIndex]->region, margin);
+        }
+    }
+}
+
+void RenderTree::draw(Painter& painter, const PixelBox& clip) const { drawNode(painter, _root, clip); }
+
+void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip) const {
+    if (!n.drawn || !n.region.intersects(clip)) return;
+    const bool masked = n.mask != nullptr;
+    const bool glowing = !n.glows.empty();
+    if (!masked && !glowing && (n.alpha >= 1 || !needsLayerForAlpha(n))) {
+        drawContent(p, n, clip, n.alpha);
+        return;
+    }
+    std::shared_ptr<DisplayObject> mask = masked ? n.maskRef.lock() : nullptr;
+    if (masked && !mask) return;
+    // The layer covers what can show inside the clip; a glow needs its reach around that as well, so
+    // that the blur sees every pixel it would see in a full picture.
+    const PixelBox shown = masked ? clip.intersected(n.maskBox) : clip;
+    const PixelBox layer = glowing ? shown.expanded(n.reach.x, n.reach.y).intersected(
+                                         n.content.expanded(n.reach.x, n.reach.y))
+                                   : shown.intersected(n.content);
+    if (layer.empty()) return;
+    p.beginLayer(layer);
+    drawContent(p, n, layer, 1.0);
+    for (const GlowFilter& g : n.glows) p.applyGlow(g, _filterScaleX, _filterScaleY);
+    if (mask) {
+        p.beginMask();
+        drawMaskShapes(p, *mask, n.maskWorld);
+        p.endMask();
+    }
+    p.endLayer(n.alpha);
+}
+
+void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, double opacity) const {
+    switch (n.kind) {
+    case Kind::Container:
+        for (const auto& c : n.children) drawNode(p, *c, clip);
+        return;
+    case Kind::Shape: {
+        const auto& content = static_cast<const Shape*>(n.object)->content();
+        if (!content) return;
+        p.setTransform(n.world);
+        for (const ShapeGraphic& g : content->graphics) {
+            if (isPainted(g.fill)) p.fillPath(g.path, g.fillRule, g.fill, opacity);
+            if (g.stroke && isPainted(g.stroke->paint)) p.strokePath(g.path, *g.stroke, opacity);
+        }
+        return;
+    }
+    case Kind::Text: {
+        const auto* t = static_cast<const Text*>(n.object);
+        p.setTransform(n.world);
+        p.drawText(t->text(), t->style(), opacity);
+        return;
+    }
+    case Kind::Bitmap: {
+        const auto* b = static_cast<const Bitmap*>(n.object);
+        if (!b->bitmapData()) return;
+        p.setTransform(n.world);
+        p.drawBitmap(*b->bitmapData(), b->smoothing(), opacity);
+        return;
+    }
+    case Kind::Other: return;
+    }
+}
+
+} // namespace tav

@@ -1,0 +1,109 @@
+#pragma once
+// What the renderer remembers of a display tree: for every drawn object its transform to device pixels,
+// its settings and the pixels it covers. It is built once, then kept up to date from the objects' dirty
+// flags, reporting the pixels whose picture changed, and it draws itself through a Painter.
+#include "platform/display/DisplayObject.h"
+#include "platform/render/Glow.h"
+#include "platform/render/PixelBox.h"
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace tav {
+
+class Painter;
+class RenderTree;
+
+/// One object as last drawn. Objects that are not drawn (hidden, fully transparent, serving as a mask)
+/// keep a node without children, so their subtree costs nothing.
+struct RenderNode {
+    enum class Kind : std::uint8_t { Container, Shape, Text, Bitmap, Other };
+
+    RenderNode() = default;
+    RenderNode(const RenderNode&) = delete;
+    RenderNode& operator=(const RenderNode&) = delete;
+    ~RenderNode();
+
+    DisplayObject* object = nullptr;
+    std::weak_ptr<DisplayObject> ref; ///< tells a live object from a new one at a dead one's address
+    bool hasRef = false;
+    Kind kind = Kind::Other;
+    bool drawn = false;
+    bool forceRebuild = false; ///< its mask changed since it was recorded
+
+    // The object's own settings when recorded.
+    Matrix matrix;
+    double alpha = 1;
+    bool visible = true;
+    bool isMask = false;
+    std::vector<GlowFilter> glows;
+    const DisplayObject* mask = nullptr;
+    std::weak_ptr<DisplayObject> maskRef;
+
+    Matrix world;     ///< the object's coordinates to device pixels
+    Matrix maskWorld; ///< the mask's coordinates to device pixels
+    PixelBox maskBox; ///< what the mask covers
+    GlowReach reach;  ///< how far its glows reach beyond its content
+    PixelBox content; ///< what it or its children draw, before its own glow and mask
+    PixelBox region;  ///< everything it shows
+    std::vector<std::unique_ptr<RenderNode>> children;
+    RenderTree* tree = nullptr; ///< set while the node is listed as masked
+};
+
+/// Whether building and updating clears the objects' dirty flags (one renderer per stage should) or leaves
+/// them for the renderer that tracks changes (a one-off picture).
+enum class DirtyFlags { Consume, Keep };
+
+class RenderTree {
+public:
+    /// `rootToDevice` places the root's own coordinates (its own transform is not applied, nor its opacity,
+    /// visibility, mask or filters); glow sizes are multiplied by the filter scales.
+    RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX, double filterScaleY,
+               DirtyFlags flags);
+    ~RenderTree();
+    RenderTree(const RenderTree&) = delete;
+    RenderTree& operator=(const RenderTree&) = delete;
+
+    DisplayObject& root() const { return *_root.object; }
+    /// Records the whole tree afresh.
+    void build();
+    /// Brings the records up to date with what changed since the last build or update, visiting only the
+    /// objects the dirty flags lead to, and appends the device pixels whose picture may differ.
+    void update(std::vector<PixelBox>& damage);
+    /// Draws what lies inside `clip` (the painter's clip must not be larger).
+    void draw(Painter& painter, const PixelBox& clip) const;
+
+    /// Everything the tree shows, in device pixels.
+    const PixelBox& region() const { return _root.region; }
+    /// Objects visited by the last build or update (for statistics).
+    std::size_t visited() const { return _visited; }
+
+private:
+    friend struct RenderNode;
+    void rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, bool isRoot);
+    void updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, bool isRoot);
+    void diffChildren(RenderNode& n, const Container& c, GlowReach margin);
+    enum class Change { None, Opacity, All };
+    /// How a container's own settings differ from its record.
+    Change ownChange(const RenderNode& n, const DisplayObject& o) const;
+    void computeRegion(RenderNode& n) const;
+    void setMasked(RenderNode& n, bool masked);
+    void consume(DisplayObject& o, bool deep);
+    void consumeMasks();
+    void addDamage(const PixelBox& box, GlowReach margin);
+    Matrix maskWorldOf(const DisplayObject& mask) const;
+    void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip) const;
+    void drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, double opacity) const;
+
+    RenderNode _root;
+    Matrix _rootToDevice;
+    Matrix _rootInverse;
+    double _filterScaleX, _filterScaleY;
+    DirtyFlags _flags;
+    std::unordered_set<RenderNode*> _masked;
+    std::vector<PixelBox>* _damage = nullptr;
+    std::size_t _visited = 0;
+};
+
+} // namespace tav

@@ -1,0 +1,120 @@
+#include "platform/render/StageRenderer.h"
+
+#include "platform/render/CairoPainter.h"
+#include "platform/render/DamageBands.h"
+#include "platform/render/RenderTree.h"
+
+#include <algorithm>
+
+namespace tav {
+
+namespace {
+
+// Rows closer than this are redrawn in one band: a pass over the tree costs about as much as that.
+constexpr int BAND_GAP = 24;
+
+// Draws the tree into a band of whole rows (see DamageBands for why whole rows).
+void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band, std::uint32_t background) {
+    painter.beginClip(band, background);
+    tree.draw(painter, band);
+    painter.endClip();
+}
+
+Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
+    return Matrix::scaling(outputWidth / (stageWidth > 0 ? stageWidth : 1),
+                           outputHeight / (stageHeight > 0 ? stageHeight : 1));
+}
+
+} // namespace
+
+struct StageRenderer::Impl {
+    double stageWidth, stageHeight;
+    BitmapData frame;
+    std::unique_ptr<CairoPainter> painter;
+    std::unique_ptr<RenderTree> tree;
+    const Stage* stage = nullptr;
+    bool full = true;
+    bool dirtyRegions = true;
+    std::uint32_t background = 0xFFFFFFFF;
+    std::vector<PixelRect> regions;
+    std::vector<PixelBox> damage;
+    Stats stats;
+
+    Impl(double sw, double sh, int w, int h)
+        : stageWidth(sw), stageHeight(sh), frame(std::max(1, w), std::max(1, h)),
+          painter(std::make_unique<CairoPainter>(frame)) {}
+
+    PixelBox whole() const { return {0, 0, frame.width(), frame.height()}; }
+    void record(const PixelBox& b) { regions.push_back({b.x0, b.y0, b.width(), b.height()}); }
+};
+
+StageRenderer::StageRenderer(double stageWidth, double stageHeight, int outputWidth, int outputHeight)
+    : _impl(std::make_unique<Impl>(stageWidth, stageHeight, outputWidth, outputHeight)) {}
+
+StageRenderer::~StageRenderer() = default;
+
+void StageRenderer::resize(int outputWidth, int outputHeight) {
+    outputWidth = std::max(1, outputWidth);
+    outputHeight = std::max(1, outputHeight);
+    if (outputWidth == _impl->frame.width() && outputHeight == _impl->frame.height()) return;
+    _impl->painter.reset();
+    _impl->frame = BitmapData(outputWidth, outputHeight);
+    _impl->painter = std::make_unique<CairoPainter>(_impl->frame);
+    _impl->tree.reset();
+    _impl->full = true;
+}
+
+const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
+    Impl& m = *_impl;
+    m.regions.clear();
+    m.stats = {};
+    const Matrix toOutput = stageToOutput(m.stageWidth, m.stageHeight, m.frame.width(), m.frame.height());
+    if (m.full || !m.tree || m.stage != &stage || !m.dirtyRegions) {
+        m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume);
+        m.tree->build();
+        m.stage = &stage;
+        m.full = false;
+        m.stats.fullRedraw = true;
+        m.stats.objectsVisited = m.tree->visited();
+        drawBand(*m.tree, *m.painter, m.whole(), m.background);
+        m.stats.pixelsRedrawn = m.whole().area();
+        m.record(m.whole());
+        return m.regions;
+    }
+    m.damage.clear();
+    m.tree->update(m.damage);
+    m.stats.objectsVisited = m.tree->visited();
+    for (const PixelBox& band : damageBands(m.damage, m.frame.width(), m.frame.height(), BAND_GAP)) {
+        drawBand(*m.tree, *m.painter, band, m.background);
+        m.stats.pixelsRedrawn += band.area();
+        m.record(band);
+    }
+    m.stats.fullRedraw = m.stats.pixelsRedrawn == m.whole().area();
+    return m.regions;
+}
+
+BitmapData drawStage(Stage& stage, double stageWidth, double stageHeight, int outputWidth, int outputHeight,
+                     std::uint32_t backgroundArgb) {
+    BitmapData picture(std::max(1, outputWidth), std::max(1, outputHeight));
+    const Matrix toOutput = stageToOutput(stageWidth, stageHeight, picture.width(), picture.height());
+    RenderTree tree(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Keep);
+    tree.build();
+    CairoPainter painter(picture);
+    drawBand(tree, painter, {0, 0, picture.width(), picture.height()}, backgroundArgb);
+    return picture;
+}
+
+const BitmapData& StageRenderer::frame() const { return _impl->frame; }
+void StageRenderer::invalidateAll() { _impl->full = true; }
+void StageRenderer::setDirtyRegionsEnabled(bool on) { _impl->dirtyRegions = on; }
+bool StageRenderer::dirtyRegionsEnabled() const { return _impl->dirtyRegions; }
+
+void StageRenderer::setBackground(std::uint32_t argb) {
+    if (argb == _impl->background) return;
+    _impl->background = argb;
+    _impl->full = true;
+}
+
+const StageRenderer::Stats& StageRenderer::lastFrame() const { return _impl->stats; }
+
+} // namespace tav

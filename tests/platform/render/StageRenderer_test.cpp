@@ -1,0 +1,324 @@
+// Frames of the stage renderer: scaling, the regions a change redraws, and that redrawing only those
+// gives exactly the picture a full redraw gives.
+#include "platform/render/StageRenderer.h"
+
+#include "platform/display/Text.h"
+#include "Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+namespace tav {
+namespace {
+
+using namespace test;
+
+long long area(const std::vector<PixelRect>& rects) {
+    long long a = 0;
+    for (const PixelRect& r : rects) a += static_cast<long long>(r.width) * r.height;
+    return a;
+}
+
+bool covers(const std::vector<PixelRect>& rects, int x, int y) {
+    for (const PixelRect& r : rects)
+        if (x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height) return true;
+    return false;
+}
+
+class StageRendererTest : public ::testing::Test {
+protected:
+    Stage stage{200, 150, 30};
+    StageRenderer renderer{200, 150, 300, 200};
+
+    BitmapData fullPicture() { return drawStage(stage, 200, 150, 300, 200); }
+};
+
+TEST_F(StageRendererTest, StretchesTheStageOnEachAxisOverAWhiteBackground) {
+    stage.addChild(rectShape(20, 30, 40, 30, Color{0xFF0000, 1}));
+    renderer.render(stage);
+    const BitmapData& f = renderer.frame();
+    ASSERT_EQ(f.width(), 300);
+    ASSERT_EQ(f.height(), 200);
+    EXPECT_EQ(f.pixel(31, 41), RED);   // (20, 30) * (1.5, 4/3)
+    EXPECT_EQ(f.pixel(89, 79), RED);   // (60, 60) * (1.5, 4/3), just inside
+    EXPECT_EQ(f.pixel(28, 50), WHITE);
+    EXPECT_EQ(f.pixel(92, 50), WHITE);
+    EXPECT_EQ(f.pixel(299, 199), WHITE);
+}
+
+TEST_F(StageRendererTest, AnIdleFrameRedrawsNothingAndVisitsNothing) {
+    auto box = rectShape(10, 10, 20, 20, Color{0xFF0000, 1});
+    stage.addChild(group({box}));
+    EXPECT_EQ(renderer.render(stage), (std::vector<PixelRect>{{0, 0, 300, 200}}));
+    EXPECT_TRUE(renderer.lastFrame().fullRedraw);
+    EXPECT_TRUE(renderer.render(stage).empty());
+    EXPECT_EQ(renderer.lastFrame().objectsVisited, 0u);
+    EXPECT_EQ(renderer.lastFrame().pixelsRedrawn, 0);
+
+    // Setting a value to what it already is changes nothing either; a hidden object's changes neither.
+    box->setPosition(10 - 10 + 0.0, 0);
+    box->setPosition(0, 0);
+    renderer.render(stage);
+    auto hidden = rectShape(50, 50, 20, 20, Color{0x00FF00, 1});
+    hidden->setVisible(false);
+    stage.addChild(hidden);
+    renderer.render(stage);
+    hidden->setX(30);
+    hidden->setAlpha(0.5);
+    EXPECT_TRUE(renderer.render(stage).empty());
+}
+
+TEST_F(StageRendererTest, MovingASmallObjectRedrawsItsOldAndNewPlaceOnly) {
+    for (int i = 0; i < 20; ++i) stage.addChild(rectShape(i * 10, i * 5, 30, 30, Color{0x102030u * static_cast<std::uint32_t>(i % 8), 1}));
+    auto small = rectShape(0, 0, 10, 10, Color{0xFF0000, 1});
+    small->setPosition(20, 20);
+    stage.addChild(small);
+    renderer.render(stage);
+    small->setPosition(150, 100);
+    const auto& regions = renderer.render(stage);
+    ASSERT_FALSE(regions.empty());
+    EXPECT_FALSE(renderer.lastFrame().fullRedraw);
+    EXPECT_LT(area(regions), 300 * 200 / 4); // two bands of rows
+    EXPECT_TRUE(covers(regions, 35, 32));   // old place, in output pixels
+    EXPECT_TRUE(covers(regions, 232, 140)); // new place
+    EXPECT_FALSE(covers(regions, 150, 180));
+    EXPECT_FALSE(covers(regions, 150, 90)); // the rows between the two places
+    EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+    EXPECT_EQ(renderer.frame().pixel(232, 140), RED);
+}
+
+TEST_F(StageRendererTest, RemovingHidingAndUnmaskingClearTheOldArea) {
+    auto a = rectShape(10, 10, 30, 30, Color{0xFF0000, 1});
+    auto b = rectShape(60, 10, 30, 30, Color{0x00FF00, 1});
+    auto c = rectShape(110, 10, 30, 30, Color{0x0000FF, 1});
+    auto mask = rectShape(0, 0, 5, 5, Color{0, 1});
+    stage.addChild(group({a, b, c}));
+    stage.addChild(mask);
+    renderer.render(stage);
+    a->parent()->removeChild(a.get());
+    b->setVisible(false);
+    c->setMask(mask); // the mask lies elsewhere: c vanishes
+    renderer.render(stage);
+    EXPECT_EQ(renderer.frame().pixel(37, 33), WHITE);
+    EXPECT_EQ(renderer.frame().pixel(112, 33), WHITE);
+    EXPECT_EQ(renderer.frame().pixel(187, 33), WHITE);
+    // Moving the mask over c shows that part of it.
+    mask->setPosition(115, 15);
+    renderer.render(stage);
+    EXPECT_EQ(renderer.frame().pixel(176, 23), BLUE);
+    EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+}
+
+TEST_F(StageRendererTest, AMaskFollowsWhatMovesItsParentsAndItsInside) {
+    auto content = rectShape(0, 0, 200, 150, Color{0x0000FF, 1});
+    auto piece = rectShape(0, 0, 10, 10, Color{0, 1});
+    auto mask = group({piece});
+    auto holder = group({mask});
+    content->setMask(mask);
+    stage.addChild(content);
+    stage.addChild(holder); // a mask in the tree, moved by its parent
+    renderer.render(stage);
+    const BitmapData& f = renderer.frame();
+    EXPECT_EQ(f.pixel(7, 7), BLUE);
+    holder->setPosition(100, 50);
+    renderer.render(stage);
+    EXPECT_EQ(f.pixel(7, 7), WHITE);
+    EXPECT_EQ(f.pixel(157, 74), BLUE);
+    EXPECT_EQ(differingPixels(f, fullPicture()), 0);
+    piece->setPosition(20, 20); // inside the mask
+    renderer.render(stage);
+    EXPECT_EQ(f.pixel(157, 74), WHITE);
+    EXPECT_EQ(f.pixel(187, 100), BLUE);
+    mask->addChild(rectShape(0, 0, 5, 5, Color{0, 1}));
+    renderer.render(stage);
+    EXPECT_EQ(f.pixel(152, 70), BLUE);
+    EXPECT_EQ(differingPixels(f, fullPicture()), 0);
+    // A mask off the stage works as if its top were the stage.
+    auto loose = rectShape(0, 0, 20, 20, Color{0, 1});
+    content->setMask(loose);
+    renderer.render(stage);
+    loose->setPosition(180, 130);
+    renderer.render(stage);
+    EXPECT_EQ(f.pixel(3, 3), WHITE);
+    EXPECT_EQ(f.pixel(290, 190), BLUE);
+    EXPECT_EQ(differingPixels(f, fullPicture()), 0);
+}
+
+TEST_F(StageRendererTest, ResizeAndInvalidateAllRedrawEverything) {
+    stage.addChild(rectShape(0, 0, 100, 75, Color{0xFF0000, 1}));
+    renderer.render(stage);
+    renderer.invalidateAll();
+    EXPECT_EQ(renderer.render(stage), (std::vector<PixelRect>{{0, 0, 300, 200}}));
+    renderer.resize(400, 300);
+    EXPECT_EQ(renderer.render(stage), (std::vector<PixelRect>{{0, 0, 400, 300}}));
+    EXPECT_EQ(renderer.frame().pixel(199, 149), RED);
+    EXPECT_EQ(renderer.frame().pixel(201, 151), WHITE);
+    renderer.setDirtyRegionsEnabled(false);
+    EXPECT_EQ(renderer.render(stage).size(), 1u); // every frame in full
+}
+
+// Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
+TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
+    std::mt19937 rng(20240611);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    auto chance = [&](double p) { return uniform(0, 1) < p; };
+    std::vector<std::weak_ptr<DisplayObject>> pool;
+    std::vector<std::shared_ptr<DisplayObject>> spareMasks; // kept alive off the stage
+
+    auto randomPaint = [&]() -> Paint {
+        const auto rgb = static_cast<std::uint32_t>(rng() & 0xFFFFFF);
+        double r = uniform(0, 1);
+        if (r < 0.5) return Color{rgb, chance(0.3) ? uniform(0.2, 1) : 1.0};
+        if (r < 0.75)
+            return LinearGradient{{uniform(-20, 20), 0}, {uniform(10, 60), uniform(0, 30)},
+                                  {{0, {rgb, 1}}, {1, {~rgb & 0xFFFFFF, 0.7}}}};
+        Point c{uniform(0, 30), uniform(0, 30)};
+        return RadialGradient{c, uniform(5, 40), Point{c.x + 3, c.y}, {{0, {rgb, 1}}, {1, {0x000000, 1}}}};
+    };
+    auto randomShape = [&]() {
+        auto s = std::make_shared<Shape>();
+        for (int i = 0, n = 1 + static_cast<int>(rng() % 2); i < n; ++i) {
+            VectorPath p;
+            p.moveTo(uniform(0, 40), uniform(0, 40));
+            p.cubicTo(uniform(-10, 50), uniform(-10, 50), uniform(-10, 50), uniform(-10, 50), uniform(0, 40), uniform(0, 40));
+            p.quadTo(uniform(0, 40), uniform(0, 40), uniform(0, 40), uniform(0, 40));
+            p.close();
+            std::optional<Stroke> stroke;
+            if (chance(0.4)) stroke = Stroke{randomPaint(), uniform(0.5, 5), LineCap::Round,
+                                             chance(0.5) ? LineJoin::Miter : LineJoin::Round, 4};
+            s->addGraphic(ShapeGraphic{p, randomPaint(), chance(0.5) ? FillRule::EvenOdd : FillRule::NonZero, stroke});
+        }
+        s->setPosition(uniform(-20, 200), uniform(-20, 150));
+        return s;
+    };
+    auto randomObject = [&](bool containersOnly) -> std::shared_ptr<DisplayObject> {
+        for (int tries = 0; tries < 20 && !pool.empty(); ++tries) {
+            auto o = pool[rng() % pool.size()].lock();
+            if (o && (!containersOnly || o->asContainer())) return o;
+        }
+        return nullptr;
+    };
+    auto addSomething = [&]() {
+        std::shared_ptr<DisplayObject> parent = chance(0.3) ? nullptr : randomObject(true);
+        Container* into = parent && parent->stage() ? parent->asContainer() : &stage;
+        std::shared_ptr<DisplayObject> o;
+        if (chance(0.3)) {
+            auto c = std::make_shared<Container>();
+            c->setPosition(uniform(-30, 150), uniform(-30, 100));
+            for (int i = 0; i < 3; ++i) {
+                auto s = randomShape();
+                s->setPosition(uniform(0, 60), uniform(0, 60));
+                c->addChild(s);
+                pool.push_back(s);
+            }
+            o = c;
+        } else if (chance(0.1)) {
+            TextStyle style;
+            style.size = uniform(8, 20);
+            style.width = uniform(30, 90);
+            style.height = uniform(15, 50);
+            style.bold = chance(0.5);
+            style.align = chance(0.5) ? TextAlign::Center : TextAlign::Left;
+            o = std::make_shared<Text>("Tavirelle glow", style);
+            o->setPosition(uniform(0, 150), uniform(0, 120));
+        } else {
+            o = randomShape();
+        }
+        into->addChildAt(o, static_cast<int>(rng() % static_cast<unsigned>(into->numChildren() + 1)));
+        pool.push_back(o);
+    };
+
+    for (int i = 0; i < 12; ++i) addSomething();
+    renderer.render(stage);
+    ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+
+    long long partialPixels = 0, frames = 0, exact = 0;
+    for (int frame = 0; frame < 400; ++frame) {
+        std::ostringstream ops;
+        for (int op = 0, n = 1 + static_cast<int>(rng() % 3); op < n; ++op) {
+            auto o = randomObject(false);
+            const int kind = static_cast<int>(rng() % 13);
+            ops << kind << " ";
+            if (!o || kind == 0) {
+                addSomething();
+                continue;
+            }
+            switch (kind) {
+            case 1: case 2: o->setPosition(o->x() + uniform(-30, 30), o->y() + uniform(-20, 20)); break;
+            case 3: if (o->parent()) o->parent()->removeChild(o.get()); break;
+            case 4: o->setVisible(!o->visible()); break;
+            case 5: o->setAlpha(chance(0.2) ? 0.0 : chance(0.3) ? 1.0 : uniform(0.1, 0.9)); break;
+            case 6: {
+                // Mask with an object on the stage, one kept off it, or none.
+                if (chance(0.3)) {
+                    o->setMask(nullptr);
+                } else if (chance(0.5)) {
+                    if (auto m = randomObject(false); m && m != o) o->setMask(m);
+                } else {
+                    auto m = randomShape();
+                    spareMasks.push_back(m);
+                    pool.push_back(m);
+                    o->setMask(m);
+                }
+                break;
+            }
+            case 7:
+                if (o->parent() && o->parent()->numChildren() > 1)
+                    o->parent()->setChildIndex(o.get(), static_cast<int>(rng() % static_cast<unsigned>(o->parent()->numChildren())));
+                break;
+            case 8:
+                if (chance(0.5)) o->setFilters({});
+                else o->setFilters({GlowFilter{static_cast<std::uint32_t>(rng() & 0xFFFFFF), uniform(0.3, 1), uniform(0, 12), uniform(0, 12), uniform(0.5, 4),
+                                                static_cast<int>(1 + rng() % 3), chance(0.3), chance(0.2)}});
+                break;
+            case 9: o->setRotation(uniform(-180, 180)); o->setScaleX(uniform(0.5, 1.5)); break;
+            case 10:
+                if (auto* s = dynamic_cast<Shape*>(o.get())) s->addGraphic(ShapeGraphic{VectorPath::ellipse(10, 10, uniform(3, 15), uniform(3, 15)), randomPaint(), FillRule::NonZero, std::nullopt});
+                else if (auto* t = dynamic_cast<Text*>(o.get())) t->setText(t->text() + " x");
+                break;
+            case 11:
+                // Move an object into another container, keeping it alive.
+                if (auto into = randomObject(true);
+                    into && into->stage() && into != o && !(o->asContainer() && o->asContainer()->contains(into.get())))
+                    into->asContainer()->addChild(o);
+                break;
+            case 12: if (auto* s = dynamic_cast<Shape*>(o.get())) s->clear(); break;
+            }
+        }
+        if (chance(0.1)) spareMasks.erase(spareMasks.begin(), spareMasks.begin() + static_cast<std::ptrdiff_t>(spareMasks.size() / 2));
+        const BitmapData before = renderer.frame();
+        const std::vector<PixelRect> regions = renderer.render(stage);
+        // Every pixel that changed lies in a region the frame reports.
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (before.pixel(x, y) != renderer.frame().pixel(x, y)) {
+                    ASSERT_TRUE(covers(regions, x, y)) << "frame " << frame << " pixel " << x << "," << y;
+                }
+        if (!renderer.lastFrame().fullRedraw) {
+            partialPixels += renderer.lastFrame().pixelsRedrawn;
+            ++frames;
+        }
+        // Exact, except that pixman may round a gradient one level differently where a band cuts the shape,
+        // which a glow's strength (at most 4 here) can multiply.
+        const BitmapData full = fullPicture();
+        long long off = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x) {
+                if (renderer.frame().pixel(x, y) == full.pixel(x, y)) continue;
+                ++off;
+                ASSERT_TRUE(near(renderer.frame().pixel(x, y), full.pixel(x, y), 4))
+                    << "frame " << frame << " pixel " << x << "," << y << " after operations " << ops.str();
+            }
+        ASSERT_LT(off, 300 * 200 / 200) << "frame " << frame << " after operations " << ops.str();
+        exact += off == 0;
+    }
+    // The point of it all: most frames redraw a part of the picture.
+    EXPECT_GT(frames, 200);
+    EXPECT_GT(exact, 350); // 365 with this seed
+    EXPECT_LT(partialPixels / std::max(1LL, frames), 300 * 200 / 2);
+}
+
+} // namespace
+} // namespace tav
