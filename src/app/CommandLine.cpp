@@ -80,6 +80,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     options.shotsDir = shotsDir;
     options.logPath = logPath;
     options.assetsDir = assetsDir;
+    options.saveDir = saveDir;
     options.fps = fps;
     if (seedOption->count() > 0) options.seed = seed;
     return HeadlessHost(std::move(options), err).run();

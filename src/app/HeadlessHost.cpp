@@ -2,6 +2,7 @@
 
 #include "BuildSettings.h"
 #include "app/GameFactory.h"
+#include "app/HeadlessServices.h"
 #include "app/InputScript.h"
 #include "app/ScriptRunner.h"
 #include "platform/Runtime.h"
@@ -45,6 +46,7 @@ int HeadlessHost::run() {
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     // Recording starts before the content exists, so lines written while it is built count for expect-log.
     LogRecorder log;
+    installHeadlessServices(runtime, _options);
 
     auto library = ClipLibrary::make();
     if (LibraryLoadResult loaded = library->loadDirectory(_options.assetsDir + "/clips"); !loaded.ok()) {

@@ -13,6 +13,7 @@ struct HeadlessOptions {
     std::string assetsDir; ///< holds clips/; empty: the build's asset folder
     std::string shotsDir;  ///< where shots go; empty: the script's folder
     std::string logPath;   ///< empty: the debug log keeps its sink; a file opened stays the sink after run()
+    std::string saveDir;   ///< where saved pictures go; empty: saves are kept in memory and logged
     std::optional<std::uint64_t> seed; ///< none: seed 0
     int fps = 30;
     double stageWidth = 800;

@@ -4,6 +4,12 @@
 #include "platform/media/MixerSoundSystem.h"
 #include "platform/media/SilentSoundSystem.h"
 #include "platform/media/Sound.h"
+#include "platform/io/SaveDialog.h"
+#include "platform/net/Address.h"
+#include "platform/net/LinkOpener.h"
+#include "platform/net/WebClient.h"
+
+#include <filesystem>
 
 namespace tav::app {
 
@@ -16,6 +22,14 @@ void installDesktopServices(Runtime& runtime, const DesktopOptions& options) {
         sound = std::make_shared<MixerSoundSystem>(options.assetsDir);
     }
     installSoundSystem(runtime, std::move(sound));
+
+    Services& services = runtime.services();
+    services.web = makeWebClient(runtime);
+    services.links = makeDesktopLinkOpener(runtime);
+    SaveOptions saves;
+    saves.saveDir = options.saveDir;
+    services.saves = makeSaveDialog(runtime, std::move(saves));
+    services.rootAddress = fileAddressOf(std::filesystem::absolute(std::filesystem::path(options.assetsDir) / "clips"));
 }
 
 } // namespace tav::app

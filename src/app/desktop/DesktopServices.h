@@ -8,8 +8,9 @@ class Runtime;
 
 namespace tav::app {
 
-/// Fills the runtime's service slots that the desktop provides: sound (the SDL_mixer backend, or the
-/// silent one with --mute). The other slots are left as they are.
+/// Fills every service slot: sound (the SDL_mixer backend, or the silent one with --mute), web requests
+/// over libcurl, addresses opened in the browser, the save dialog (or --save-dir), and the clip
+/// library's address.
 void installDesktopServices(Runtime& runtime, const DesktopOptions& options);
 
 } // namespace tav::app
