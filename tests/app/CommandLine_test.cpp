@@ -1,7 +1,7 @@
 // The command line's choice of host: without --headless the window, and what each host refuses.
 #include "app/CommandLine.h"
 
-#include "app/desktop/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 

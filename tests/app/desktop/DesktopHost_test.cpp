@@ -4,7 +4,7 @@
 
 #include "BuildSettings.h"
 #include "app/ObjectPath.h"
-#include "app/desktop/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/events/KeyEvent.h"

@@ -3,6 +3,8 @@
 
 #include "platform/io/DebugLog.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace tav::fw {
@@ -10,16 +12,11 @@ namespace {
 
 class MessengerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Messenger::beginRun();
-        debugLog().clearCaptured();
-        debugLog().setCapture(true);
-    }
-    void TearDown() override {
-        debugLog().setCapture(false);
-        debugLog().clearCaptured();
-    }
-    const std::vector<std::string>& lines() const { return debugLog().captured(); }
+    void SetUp() override { Messenger::beginRun(); }
+    const std::vector<std::string>& lines() const { return _log.lines(); }
+
+private:
+    test::LogCapture _log;
 };
 
 TEST_F(MessengerTest, InstanceMessagesNeverWriteTheSeparator) {

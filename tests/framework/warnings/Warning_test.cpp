@@ -3,6 +3,8 @@
 
 #include "platform/io/DebugLog.h"
 
+#include "support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 namespace tav::fw {
@@ -10,15 +12,10 @@ namespace {
 
 class WarningTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        debugLog().clearCaptured();
-        debugLog().setCapture(true);
-    }
-    void TearDown() override {
-        debugLog().setCapture(false);
-        debugLog().clearCaptured();
-    }
-    const std::vector<std::string>& lines() const { return debugLog().captured(); }
+    const std::vector<std::string>& lines() const { return _log.lines(); }
+
+private:
+    test::LogCapture _log;
 };
 
 TEST_F(WarningTest, OneLinePerWarningWithTheValuesJoinedBySpaces) {

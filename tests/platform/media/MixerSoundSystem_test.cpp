@@ -6,6 +6,8 @@
 #include "platform/media/Sound.h"
 #include "platform/media/SoundTestFiles.h"
 
+#include "support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,25 +17,7 @@
 namespace tav {
 namespace {
 
-/// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (_old) {
-            setenv(_name, _old->c_str(), 1);
-        } else {
-            unsetenv(_name);
-        }
-    }
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
+using test::ScopedEnv;
 
 class MixerTest : public ::testing::Test {
 protected:
