@@ -142,6 +142,7 @@ struct CairoPainter::Impl {
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = nullptr; // null for a layer with nothing to cover: its drawing goes nowhere
         PixelBox box;
+        PixelBox whole; ///< what the layer covers in a picture drawn whole
         cairo_surface_t* mask = nullptr;
         cairo_t* maskCr = nullptr;
         bool masking = false;
@@ -203,8 +204,10 @@ struct CairoPainter::Impl {
     // coordinates): its pixels are computed for the part of that the current surface and clip can show,
     // and used as an untransformed image. False when there is nothing to draw.
     bool setGradient(cairo_t* cr, const Paint& paint, double opacity, const Rect& local) {
-        const PixelBox limit = layers.empty() ? clip : layers.back().box;
-        const PixelBox box = PixelBox::covering(transform.applyRect(local)).intersected(limit);
+        return setGradientIn(cr, paint, opacity, PixelBox::covering(transform.applyRect(local)), shownBox());
+    }
+    bool setGradientIn(cairo_t* cr, const Paint& paint, double opacity, const PixelBox& area, const PixelBox& limit) {
+        const PixelBox box = area.intersected(limit);
         if (box.empty()) return false;
         gradientPixels.resize(static_cast<std::size_t>(box.width()) * static_cast<std::size_t>(box.height()));
         if (!fillGradientPixels(gradientPixels.data(), box.width(), box, paint, transform, opacity)) return false;
@@ -227,7 +230,21 @@ struct CairoPainter::Impl {
         gradientSurface = nullptr;
     }
 
-    // The source for a fill or stroke of the path just built; false when there is nothing to draw.
+    // The device pixels the path just built on `cr` can touch, `reach` pixels around it.
+    PixelBox deviceExtents(cairo_t* cr, double reach) const {
+        double x0, y0, x1, y1;
+        cairo_identity_matrix(cr); // the path is kept in device space
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        const cairo_matrix_t m = toCairo(transform);
+        cairo_set_matrix(cr, &m);
+        return PixelBox::covering(Rect{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach});
+    }
+    PixelBox frame() const { return {0, 0, target.width(), target.height()}; }
+    // What the current surface covers in a picture drawn whole.
+    PixelBox whole() const { return layers.empty() ? frame() : layers.back().whole; }
+    PixelBox shownBox() const { return layers.empty() ? clip : layers.back().box; }
+
+    // The source for a fill of the path just built; false when there is nothing to draw.
     bool setSource(cairo_t* cr, const Paint& paint, double opacity, double reach) {
         if (masking()) {
             cairo_set_source_rgba(cr, 0, 0, 0, 1);
@@ -235,9 +252,8 @@ struct CairoPainter::Impl {
         }
         if (opacity <= 0) return false;
         if (!isGradient(paint)) return setColor(cr, paint, opacity);
-        double x0, y0, x1, y1;
-        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-        return setGradient(cr, paint, opacity, Rect{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach});
+        const PixelBox box = deviceExtents(cr, reach);
+        return setGradientIn(cr, paint, opacity, box, shownBox());
     }
 
     cairo_font_face_t* face(const TextStyle& style) {
@@ -303,21 +319,51 @@ void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, doub
     if (path.empty() || !(stroke.width > 0)) return;
     cairo_t* cr = _impl->current();
     if (!cr) return;
+    const bool masking = _impl->masking();
+    if (!masking && (opacity <= 0 || !isPainted(stroke.paint))) return;
+    // cairo leaves out the parts of round joins and caps that it judges outside the clip, which changes the
+    // rows next to a band's edge. So a stroke is drawn unclipped into a surface of its own, as large as it
+    // is in a picture drawn whole, and that surface is composited under the clip.
+    // The reach in device pixels: the pen's half width under the transform's largest stretch.
+    const Matrix& t = _impl->transform;
+    const double stretch = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d)) +
+                           std::sqrt(std::min(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
     buildPath(cr, path);
-    if (!_impl->setSource(cr, stroke.paint, opacity, strokeReach(stroke) + 1)) {
-        cairo_new_path(cr);
-        return;
+    const PixelBox box = _impl->deviceExtents(cr, strokeReach(stroke) * stretch + 1).intersected(_impl->whole());
+    cairo_new_path(cr);
+    if (!box.intersects(_impl->shownBox())) return;
+    cairo_surface_t* s = cairo_image_surface_create(masking ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, box.width(), box.height());
+    cairo_surface_set_device_offset(s, -box.x0, -box.y0);
+    cairo_t* sc = cairo_create(s);
+    const cairo_matrix_t m = toCairo(_impl->transform);
+    cairo_set_matrix(sc, &m);
+    bool drawn = true;
+    if (masking) cairo_set_source_rgba(sc, 0, 0, 0, 1);
+    else if (isGradient(stroke.paint)) drawn = _impl->setGradientIn(sc, stroke.paint, opacity, box, box);
+    else drawn = setColor(sc, stroke.paint, opacity);
+    if (drawn) {
+        buildPath(sc, path);
+        cairo_set_line_width(sc, stroke.width);
+        cairo_set_line_cap(sc, stroke.cap == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
+                               : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                               : CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(sc, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
+                                : stroke.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                 : CAIRO_LINE_JOIN_ROUND);
+        cairo_set_miter_limit(sc, std::max(1.0, stroke.miterLimit));
+        cairo_stroke(sc);
+        _impl->dropGradient(sc);
     }
-    cairo_set_line_width(cr, stroke.width);
-    cairo_set_line_cap(cr, stroke.cap == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
-                           : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
-                                                           : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
-                            : stroke.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                                             : CAIRO_LINE_JOIN_ROUND);
-    cairo_set_miter_limit(cr, std::max(1.0, stroke.miterLimit));
-    cairo_stroke(cr);
-    _impl->dropGradient(cr);
+    cairo_destroy(sc);
+    if (drawn) {
+        cairo_surface_flush(s);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(s);
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {
@@ -377,9 +423,12 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double o
     cairo_surface_destroy(s);
 }
 
-void CairoPainter::beginLayer(const PixelBox& bounds) {
+PixelBox CairoPainter::frameBox() const { return _impl->frame(); }
+
+void CairoPainter::beginLayer(const PixelBox& bounds, const PixelBox& whole) {
     Impl::Layer layer;
     layer.box = bounds;
+    layer.whole = whole.united(bounds);
     if (!bounds.empty()) {
         layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.width(), bounds.height());
         // Drawing into the layer uses the same device coordinates as the picture.

@@ -91,6 +91,10 @@ bool fillGradientPixels(std::uint32_t* pixels, int strideWords, const PixelBox& 
         auto linear = [&]<GradientSpread Spread>() {
             fillRows(pixels, strideWords, box, [&](std::uint32_t* row, int y) {
                 const double rowT = ay * (y + 0.5) + a0;
+                if (ax == 0) {
+                    std::fill(row, row + box.width(), lookup<Spread>(ramp, rowT));
+                    return;
+                }
                 for (int x = box.x0; x < box.x1; ++x) row[x - box.x0] = lookup<Spread>(ramp, ax * (x + 0.5) + rowT);
             });
         };
@@ -108,6 +112,7 @@ bool fillGradientPixels(std::uint32_t* pixels, int strideWords, const PixelBox& 
         // |p - focus - t * (center - focus)| = t * radius, from A t^2 - 2 B t + C = 0.
         const double cdx = r->center.x - r->focus.x, cdy = r->center.y - r->focus.y;
         const double A = cdx * cdx + cdy * cdy - r->radius * r->radius;
+        const double invA = A != 0 ? 1 / A : 0, rootSign = A < 0 ? -1.0 : 1.0;
         auto radial = [&]<GradientSpread Spread>() {
           fillRows(pixels, strideWords, box, [&](std::uint32_t* row, int y) {
             const double py = y + 0.5;
@@ -120,13 +125,9 @@ bool fillGradientPixels(std::uint32_t* pixels, int strideWords, const PixelBox& 
                 if (A == 0) {
                     t = B > 0 ? C / (2 * B) : -1;
                 } else {
+                    // The larger root; negative when there is none.
                     const double disc = B * B - A * C;
-                    if (disc < 0) {
-                        t = -1;
-                    } else {
-                        const double s = std::sqrt(disc);
-                        t = std::max((B + s) / A, (B - s) / A);
-                    }
+                    t = disc < 0 ? -1 : (B + rootSign * std::sqrt(disc)) * invA;
                 }
                 // No circle passes through the point (a focus outside the circle): nothing there.
                 row[x - box.x0] = t < 0 ? 0 : lookup<Spread>(ramp, t);
