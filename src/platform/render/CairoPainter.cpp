@@ -2,11 +2,13 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/render/Glow.h"
+#include "platform/render/GradientFill.h"
 
 #include <cairo.h>
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -32,46 +34,24 @@ bool usable(const Matrix& m) {
 
 double channel(std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF) / 255.0; }
 
-void addStops(cairo_pattern_t* p, const std::vector<GradientStop>& stops, double opacity) {
-    for (const GradientStop& s : stops) {
-        cairo_pattern_add_color_stop_rgba(p, std::clamp(s.offset, 0.0, 1.0), channel(s.color.rgb, 16),
-                                          channel(s.color.rgb, 8), channel(s.color.rgb, 0),
-                                          std::clamp(s.color.alpha, 0.0, 1.0) * opacity);
-    }
+// How far a stroke can reach beyond its path: half the width, more for miter joins and square caps.
+double strokeReach(const Stroke& s) {
+    double k = std::numbers::sqrt2;
+    if (s.join == LineJoin::Miter) k = std::max(k, s.miterLimit);
+    return s.width / 2 * k;
 }
 
-cairo_extend_t extendOf(GradientSpread s) {
-    switch (s) {
-    case GradientSpread::Reflect: return CAIRO_EXTEND_REFLECT;
-    case GradientSpread::Repeat: return CAIRO_EXTEND_REPEAT;
-    case GradientSpread::Pad: break;
-    }
-    return CAIRO_EXTEND_PAD;
+bool isGradient(const Paint& paint) {
+    return std::holds_alternative<LinearGradient>(paint) || std::holds_alternative<RadialGradient>(paint);
 }
 
-// Sets the source for a paint; false when there is nothing to draw.
-bool setPaint(cairo_t* cr, const Paint& paint, double opacity) {
-    if (const auto* c = std::get_if<Color>(&paint)) {
-        cairo_set_source_rgba(cr, channel(c->rgb, 16), channel(c->rgb, 8), channel(c->rgb, 0),
-                              std::clamp(c->alpha, 0.0, 1.0) * opacity);
-        return true;
-    }
-    cairo_pattern_t* p = nullptr;
-    if (const auto* g = std::get_if<LinearGradient>(&paint)) {
-        if (g->stops.empty()) return false;
-        p = cairo_pattern_create_linear(g->from.x, g->from.y, g->to.x, g->to.y);
-        addStops(p, g->stops, opacity);
-        cairo_pattern_set_extend(p, extendOf(g->spread));
-    } else if (const auto* r = std::get_if<RadialGradient>(&paint)) {
-        if (r->stops.empty() || !(r->radius > 0)) return false;
-        p = cairo_pattern_create_radial(r->focus.x, r->focus.y, 0, r->center.x, r->center.y, r->radius);
-        addStops(p, r->stops, opacity);
-        cairo_pattern_set_extend(p, extendOf(r->spread));
-    } else {
-        return false;
-    }
-    cairo_set_source(cr, p);
-    cairo_pattern_destroy(p);
+// Sets a colour as the source; false when there is nothing to draw. Gradients go through
+// Impl::setGradient.
+bool setColor(cairo_t* cr, const Paint& paint, double opacity) {
+    const auto* c = std::get_if<Color>(&paint);
+    if (!c) return false;
+    cairo_set_source_rgba(cr, channel(c->rgb, 16), channel(c->rgb, 8), channel(c->rgb, 0),
+                          std::clamp(c->alpha, 0.0, 1.0) * opacity);
     return true;
 }
 
@@ -162,6 +142,7 @@ struct CairoPainter::Impl {
         cairo_surface_t* surface = nullptr;
         cairo_t* cr = nullptr; // null for a layer with nothing to cover: its drawing goes nowhere
         PixelBox box;
+        PixelBox whole; ///< what the layer covers in a picture drawn whole
         cairo_surface_t* mask = nullptr;
         cairo_t* maskCr = nullptr;
         bool masking = false;
@@ -171,6 +152,9 @@ struct CairoPainter::Impl {
     cairo_surface_t* surface = nullptr;
     cairo_t* base = nullptr;
     std::vector<Layer> layers;
+    PixelBox clip; ///< of the picture, set by beginClip
+    std::vector<std::uint32_t> gradientPixels;
+    cairo_surface_t* gradientSurface = nullptr; ///< the source while a gradient is drawn
     Matrix transform;
     bool transformUsable = true;
     cairo_font_options_t* fontOptions = nullptr;
@@ -216,6 +200,62 @@ struct CairoPainter::Impl {
     }
     bool masking() const { return !layers.empty() && layers.back().masking; }
 
+    // Sets a gradient as the source of `cr` for drawing inside `local` (the current transform's
+    // coordinates): its pixels are computed for the part of that the current surface and clip can show,
+    // and used as an untransformed image. False when there is nothing to draw.
+    bool setGradient(cairo_t* cr, const Paint& paint, double opacity, const Rect& local) {
+        return setGradientIn(cr, paint, opacity, PixelBox::covering(transform.applyRect(local)), shownBox());
+    }
+    bool setGradientIn(cairo_t* cr, const Paint& paint, double opacity, const PixelBox& area, const PixelBox& limit) {
+        const PixelBox box = area.intersected(limit);
+        if (box.empty()) return false;
+        gradientPixels.resize(static_cast<std::size_t>(box.width()) * static_cast<std::size_t>(box.height()));
+        if (!fillGradientPixels(gradientPixels.data(), box.width(), box, paint, transform, opacity)) return false;
+        gradientSurface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(gradientPixels.data()),
+                                                              CAIRO_FORMAT_ARGB32, box.width(), box.height(),
+                                                              box.width() * 4);
+        cairo_surface_set_device_offset(gradientSurface, -box.x0, -box.y0);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, gradientSurface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        const cairo_matrix_t m = toCairo(transform);
+        cairo_set_matrix(cr, &m);
+        return true;
+    }
+    // After drawing with a gradient: the source lets go of the pixels, which the next gradient reuses.
+    void dropGradient(cairo_t* cr) {
+        if (!gradientSurface) return;
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_surface_destroy(gradientSurface);
+        gradientSurface = nullptr;
+    }
+
+    // The device pixels the path just built on `cr` can touch, `reach` pixels around it.
+    PixelBox deviceExtents(cairo_t* cr, double reach) const {
+        double x0, y0, x1, y1;
+        cairo_identity_matrix(cr); // the path is kept in device space
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        const cairo_matrix_t m = toCairo(transform);
+        cairo_set_matrix(cr, &m);
+        return PixelBox::covering(Rect{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach});
+    }
+    PixelBox frame() const { return {0, 0, target.width(), target.height()}; }
+    // What the current surface covers in a picture drawn whole.
+    PixelBox whole() const { return layers.empty() ? frame() : layers.back().whole; }
+    PixelBox shownBox() const { return layers.empty() ? clip : layers.back().box; }
+
+    // The source for a fill of the path just built; false when there is nothing to draw.
+    bool setSource(cairo_t* cr, const Paint& paint, double opacity, double reach) {
+        if (masking()) {
+            cairo_set_source_rgba(cr, 0, 0, 0, 1);
+            return true;
+        }
+        if (opacity <= 0) return false;
+        if (!isGradient(paint)) return setColor(cr, paint, opacity);
+        const PixelBox box = deviceExtents(cr, reach);
+        return setGradientIn(cr, paint, opacity, box, shownBox());
+    }
+
     cairo_font_face_t* face(const TextStyle& style) {
         std::string key = familyFor(style.font) + (style.bold ? "|b" : "|") + (style.italic ? "i" : "");
         auto it = faces.find(key);
@@ -236,6 +276,7 @@ void CairoPainter::beginClip(const PixelBox& clip, std::optional<std::uint32_t> 
     cairo_save(cr);
     cairo_identity_matrix(cr);
     PixelBox c = clip.intersected({0, 0, _impl->target.width(), _impl->target.height()});
+    _impl->clip = c;
     cairo_rectangle(cr, c.x0, c.y0, c.width(), c.height());
     cairo_clip(cr);
     if (!background) return;
@@ -264,35 +305,65 @@ void CairoPainter::fillPath(const VectorPath& path, FillRule rule, const Paint& 
     if (path.empty()) return;
     cairo_t* cr = _impl->current();
     if (!cr) return;
-    if (_impl->masking()) {
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    } else if (opacity <= 0 || !setPaint(cr, paint, opacity)) {
+    buildPath(cr, path);
+    if (!_impl->setSource(cr, paint, opacity, 1)) {
+        cairo_new_path(cr);
         return;
     }
-    buildPath(cr, path);
     cairo_set_fill_rule(cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
     cairo_fill(cr);
+    _impl->dropGradient(cr);
 }
 
 void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, double opacity) {
     if (path.empty() || !(stroke.width > 0)) return;
     cairo_t* cr = _impl->current();
     if (!cr) return;
-    if (_impl->masking()) {
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    } else if (opacity <= 0 || !setPaint(cr, stroke.paint, opacity)) {
-        return;
-    }
+    const bool masking = _impl->masking();
+    if (!masking && (opacity <= 0 || !isPainted(stroke.paint))) return;
+    // cairo leaves out the parts of round joins and caps that it judges outside the clip, which changes the
+    // rows next to a band's edge. So a stroke is drawn unclipped into a surface of its own, as large as it
+    // is in a picture drawn whole, and that surface is composited under the clip.
+    // The reach in device pixels: the pen's half width under the transform's largest stretch.
+    const Matrix& t = _impl->transform;
+    const double stretch = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d)) +
+                           std::sqrt(std::min(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
     buildPath(cr, path);
-    cairo_set_line_width(cr, stroke.width);
-    cairo_set_line_cap(cr, stroke.cap == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
-                           : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
-                                                           : CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(cr, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
-                            : stroke.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                                             : CAIRO_LINE_JOIN_ROUND);
-    cairo_set_miter_limit(cr, std::max(1.0, stroke.miterLimit));
-    cairo_stroke(cr);
+    const PixelBox box = _impl->deviceExtents(cr, strokeReach(stroke) * stretch + 1).intersected(_impl->whole());
+    cairo_new_path(cr);
+    if (!box.intersects(_impl->shownBox())) return;
+    cairo_surface_t* s = cairo_image_surface_create(masking ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, box.width(), box.height());
+    cairo_surface_set_device_offset(s, -box.x0, -box.y0);
+    cairo_t* sc = cairo_create(s);
+    const cairo_matrix_t m = toCairo(_impl->transform);
+    cairo_set_matrix(sc, &m);
+    bool drawn = true;
+    if (masking) cairo_set_source_rgba(sc, 0, 0, 0, 1);
+    else if (isGradient(stroke.paint)) drawn = _impl->setGradientIn(sc, stroke.paint, opacity, box, box);
+    else drawn = setColor(sc, stroke.paint, opacity);
+    if (drawn) {
+        buildPath(sc, path);
+        cairo_set_line_width(sc, stroke.width);
+        cairo_set_line_cap(sc, stroke.cap == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
+                               : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
+                                                               : CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(sc, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
+                                : stroke.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
+                                                                 : CAIRO_LINE_JOIN_ROUND);
+        cairo_set_miter_limit(sc, std::max(1.0, stroke.miterLimit));
+        cairo_stroke(sc);
+        _impl->dropGradient(sc);
+    }
+    cairo_destroy(sc);
+    if (drawn) {
+        cairo_surface_flush(s);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(s);
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {
@@ -307,8 +378,10 @@ void CairoPainter::drawText(const std::string& text, const TextStyle& style, dou
     cairo_set_font_options(cr, _impl->fontOptions);
     if (_impl->masking()) {
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    } else {
-        setPaint(cr, style.color, opacity);
+    } else if (isGradient(style.color) ? !_impl->setGradient(cr, style.color, opacity, Rect{0, 0, style.width, style.height})
+                                       : !setColor(cr, style.color, opacity)) {
+        cairo_restore(cr);
+        return;
     }
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);
@@ -328,6 +401,7 @@ void CairoPainter::drawText(const std::string& text, const TextStyle& style, dou
         baseline += lineHeight;
     }
     cairo_restore(cr);
+    _impl->dropGradient(cr);
 }
 
 void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) {
@@ -349,9 +423,12 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double o
     cairo_surface_destroy(s);
 }
 
-void CairoPainter::beginLayer(const PixelBox& bounds) {
+PixelBox CairoPainter::frameBox() const { return _impl->frame(); }
+
+void CairoPainter::beginLayer(const PixelBox& bounds, const PixelBox& whole) {
     Impl::Layer layer;
     layer.box = bounds;
+    layer.whole = whole.united(bounds);
     if (!bounds.empty()) {
         layer.surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bounds.width(), bounds.height());
         // Drawing into the layer uses the same device coordinates as the picture.

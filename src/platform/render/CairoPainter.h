@@ -23,13 +23,15 @@ public:
     /// filled with it first.
     void beginClip(const PixelBox& clip, std::optional<std::uint32_t> backgroundArgb = std::nullopt);
     void endClip();
+    /// The whole target, in device pixels.
+    PixelBox frameBox() const;
 
     void setTransform(const Matrix& toDevice) override;
     void fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) override;
     void strokePath(const VectorPath& path, const Stroke& stroke, double opacity) override;
     void drawText(const std::string& text, const TextStyle& style, double opacity) override;
     void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) override;
-    void beginLayer(const PixelBox& bounds) override;
+    void beginLayer(const PixelBox& bounds, const PixelBox& whole) override;
     void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) override;
     void beginMask() override;
     void endMask() override;

@@ -29,7 +29,8 @@ public:
     virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
 
     /// Opens a transparent layer over `bounds` (device pixels); drawing goes into it, clipped to it.
-    virtual void beginLayer(const PixelBox& bounds) = 0;
+    /// `whole` is what the layer covers when the whole picture is drawn (it holds `bounds`).
+    virtual void beginLayer(const PixelBox& bounds, const PixelBox& whole) = 0;
     /// Applies a glow to what the open layer holds. Blur sizes are multiplied by the scales.
     virtual void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) = 0;
     /// Between these two, fills and strokes only add coverage to the open layer's mask (paint is ignored):

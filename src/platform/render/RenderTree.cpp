@@ -427,27 +427,32 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
     }
 }
 
-void RenderTree::draw(Painter& painter, const PixelBox& clip) const { drawNode(painter, _root, clip); }
+void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame) const {
+    drawNode(painter, _root, clip, frame.united(clip));
+}
 
-void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip) const {
+void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const {
     if (!n.drawn || !n.region.intersects(clip)) return;
     const bool masked = n.mask != nullptr;
     const bool glowing = !n.glows.empty();
     if (!masked && !glowing && (n.alpha >= 1 || !needsLayerForAlpha(n))) {
-        drawContent(p, n, clip, n.alpha);
+        drawContent(p, n, clip, whole, n.alpha);
         return;
     }
     std::shared_ptr<DisplayObject> mask = masked ? n.maskRef.lock() : nullptr;
     if (masked && !mask) return;
     // The layer covers what can show inside the clip; a glow needs its reach around that as well, so
     // that the blur sees every pixel it would see in a full picture.
-    const PixelBox shown = masked ? clip.intersected(n.maskBox) : clip;
-    const PixelBox layer = glowing ? shown.expanded(n.reach.x, n.reach.y).intersected(
-                                         n.content.expanded(n.reach.x, n.reach.y))
-                                   : shown.intersected(n.content);
+    auto layerIn = [&](const PixelBox& c) {
+        const PixelBox shown = masked ? c.intersected(n.maskBox) : c;
+        return glowing ? shown.expanded(n.reach.x, n.reach.y).intersected(n.content.expanded(n.reach.x, n.reach.y))
+                       : shown.intersected(n.content);
+    };
+    const PixelBox layer = layerIn(clip);
     if (layer.empty()) return;
-    p.beginLayer(layer);
-    drawContent(p, n, layer, 1.0);
+    const PixelBox wholeLayer = layerIn(whole);
+    p.beginLayer(layer, wholeLayer);
+    drawContent(p, n, layer, wholeLayer, 1.0);
     for (const GlowFilter& g : n.glows) p.applyGlow(g, _filterScaleX, _filterScaleY);
     if (mask) {
         p.beginMask();
@@ -457,10 +462,11 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip)
     p.endLayer(n.alpha);
 }
 
-void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, double opacity) const {
+void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole,
+                             double opacity) const {
     switch (n.kind) {
     case Kind::Container:
-        for (const auto& c : n.children) drawNode(p, *c, clip);
+        for (const auto& c : n.children) drawNode(p, *c, clip, whole);
         return;
     case Kind::Shape: {
         const auto& content = static_cast<const Shape*>(n.object)->content();

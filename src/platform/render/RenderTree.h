@@ -71,8 +71,10 @@ public:
     /// Brings the records up to date with what changed since the last build or update, visiting only the
     /// objects the dirty flags lead to, and appends the device pixels whose picture may differ.
     void update(std::vector<PixelBox>& damage);
-    /// Draws what lies inside `clip` (the painter's clip must not be larger).
-    void draw(Painter& painter, const PixelBox& clip) const;
+    /// Draws what lies inside `clip` (the painter's clip must not be larger) of a picture covering
+    /// `frame`; without a frame the clip is the whole picture.
+    void draw(Painter& painter, const PixelBox& clip, const PixelBox& frame) const;
+    void draw(Painter& painter, const PixelBox& clip) const { draw(painter, clip, clip); }
 
     /// Everything the tree shows, in device pixels.
     const PixelBox& region() const { return _root.region; }
@@ -93,8 +95,10 @@ private:
     void consumeMasks();
     void addDamage(const PixelBox& box, GlowReach margin);
     Matrix maskWorldOf(const DisplayObject& mask) const;
-    void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip) const;
-    void drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, double opacity) const;
+    // `whole` is what `clip` is when the whole frame is drawn.
+    void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const;
+    void drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole,
+                     double opacity) const;
 
     RenderNode _root;
     Matrix _rootToDevice;

@@ -16,7 +16,7 @@ constexpr int BAND_GAP = 24;
 // Draws the tree into a band of whole rows (see DamageBands for why whole rows).
 void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band, std::uint32_t background) {
     painter.beginClip(band, background);
-    tree.draw(painter, band);
+    tree.draw(painter, band, painter.frameBox());
     painter.endClip();
 }
 

@@ -29,8 +29,7 @@ public:
     void resize(int outputWidth, int outputHeight);
     /// Brings the frame up to date with the tree; returns the output-pixel regions that changed (empty when
     /// nothing did). A different stage than last time is drawn in full. Changes are redrawn in bands of
-    /// whole rows (see DamageBands.h), which gives the pixels of a full redraw (gradients to within
-    /// one level).
+    /// whole rows (see DamageBands.h), which gives exactly the pixels of a full redraw.
     const std::vector<PixelRect>& render(Stage& stage);
     /// Premultiplied ARGB32, output size.
     const BitmapData& frame() const;

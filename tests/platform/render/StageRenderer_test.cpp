@@ -159,6 +159,36 @@ TEST_F(StageRendererTest, ResizeAndInvalidateAllRedrawEverything) {
     EXPECT_EQ(renderer.render(stage).size(), 1u); // every frame in full
 }
 
+// A band's edge cutting through gradients and round-joined strokes, row after row: both must come out as
+// in the full picture (cairo would shade them by where the clip cuts them).
+TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) {
+    VectorPath blob;
+    blob.moveTo(0, -40);
+    blob.cubicTo(55, -40, 40, 35, 0, 40);
+    blob.cubicTo(-50, 45, -40, -30, 0, -40);
+    blob.close();
+    const std::vector<GradientStop> stops{{0, {0xFFFFFF, 1}}, {0.5, {0xC03070, 1}}, {1, {0x302080, 0.8}}};
+    auto fancy = filledShape(blob, RadialGradient{{0, 0}, 45, {-12, -15}, stops},
+                             Stroke{LinearGradient{{-40, 0}, {40, 10}, stops}, 3.5, LineCap::Round, LineJoin::Round, 4});
+    fancy->setPosition(60, 70);
+    fancy->setRotation(23);
+    auto plain = filledShape(VectorPath::ellipse(0, 0, 30, 20), Color{0x40A040, 1},
+                             Stroke{Color{0x202020, 1}, 2.5, LineCap::Round, LineJoin::Round, 4});
+    plain->setPosition(140, 60);
+    plain->setScaleX(1.7);
+    stage.addChild(fancy);
+    stage.addChild(plain);
+    auto mover = rectShape(0, 0, 4, 1, Color{0x0000FF, 1});
+    stage.addChild(mover);
+    renderer.render(stage);
+    for (double y = 10; y < 130; y += 0.75) {
+        mover->setPosition(185, y);
+        renderer.render(stage);
+        ASSERT_FALSE(renderer.lastFrame().fullRedraw);
+        ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0) << "mover at " << y;
+    }
+}
+
 // Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
 TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     std::mt19937 rng(20240611);
@@ -234,7 +264,7 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     renderer.render(stage);
     ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 
-    long long partialPixels = 0, frames = 0, exact = 0;
+    long long partialPixels = 0, frames = 0;
     for (int frame = 0; frame < 400; ++frame) {
         std::ostringstream ops;
         for (int op = 0, n = 1 + static_cast<int>(rng() % 3); op < n; ++op) {
@@ -300,23 +330,15 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
             partialPixels += renderer.lastFrame().pixelsRedrawn;
             ++frames;
         }
-        // Exact, except that pixman may round a gradient one level differently where a band cuts the shape,
-        // which a glow's strength (at most 4 here) can multiply.
+        // Every pixel equals a fresh full picture's.
         const BitmapData full = fullPicture();
-        long long off = 0;
         for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 300; ++x) {
-                if (renderer.frame().pixel(x, y) == full.pixel(x, y)) continue;
-                ++off;
-                ASSERT_TRUE(near(renderer.frame().pixel(x, y), full.pixel(x, y), 4))
+            for (int x = 0; x < 300; ++x)
+                ASSERT_EQ(renderer.frame().pixel(x, y), full.pixel(x, y))
                     << "frame " << frame << " pixel " << x << "," << y << " after operations " << ops.str();
-            }
-        ASSERT_LT(off, 300 * 200 / 200) << "frame " << frame << " after operations " << ops.str();
-        exact += off == 0;
     }
     // The point of it all: most frames redraw a part of the picture.
     EXPECT_GT(frames, 200);
-    EXPECT_GT(exact, 350); // 365 with this seed
     EXPECT_LT(partialPixels / std::max(1LL, frames), 300 * 200 / 2);
 }
 
