@@ -3,6 +3,8 @@
 
 #include "support/ScopedEnv.h"
 
+#include "app/RunArgs.h"
+
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -13,13 +15,7 @@
 namespace tav::app {
 namespace {
 
-int runArgs(std::vector<const char*> args, std::string& err) {
-    args.insert(args.begin(), "tavirelle");
-    std::ostringstream out, errors;
-    int code = runCommandLine(static_cast<int>(args.size()), args.data(), out, errors);
-    err = errors.str();
-    return code;
-}
+using tav::test::runArgs;
 
 TEST(CommandLineTest, WithoutADisplayTheWindowSaysSoInOneLine) {
     test::ScopedEnv video("SDL_VIDEODRIVER", "tavirelle-no-such-driver");

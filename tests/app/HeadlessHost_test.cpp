@@ -11,6 +11,8 @@
 #include "platform/time/Clock.h"
 #include "platform/timeline/ClipLibrary.h"
 
+#include "app/RunArgs.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -181,13 +183,7 @@ TEST(HeadlessDemoTest, TheStartButtonAsksForTheHandCursor) {
     EXPECT_TRUE(runtime.stage().wantsHandCursor());
 }
 
-int runArgs(std::vector<const char*> args, std::string& err) {
-    args.insert(args.begin(), "tavirelle");
-    std::ostringstream out, errors;
-    int code = runCommandLine(static_cast<int>(args.size()), args.data(), out, errors);
-    err = errors.str();
-    return code;
-}
+using tav::test::runArgs;
 
 TEST(HeadlessCommandLineTest, RefusesWhatThisBuildCannotDo) {
     struct Case {
