@@ -70,6 +70,11 @@ struct Matrix {
     }
     double determinant() const { return a * d - b * c; }
     bool invertible() const { return std::abs(determinant()) > 1e-12; }
+    /// Finite and invertible: a transform that places something somewhere on the picture.
+    bool usable() const {
+        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(tx) &&
+               std::isfinite(ty) && invertible();
+    }
     /// The inverse; a singular matrix (scale 0) inverts to a matrix that sends everything to the origin.
     Matrix inverted() const {
         double det = determinant();

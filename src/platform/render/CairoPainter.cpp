@@ -27,11 +27,6 @@ cairo_matrix_t toCairo(const Matrix& m) {
     return cm;
 }
 
-bool usable(const Matrix& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.tx) && std::isfinite(m.ty) && m.invertible();
-}
-
 double channel(std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF) / 255.0; }
 
 // How far a stroke can reach beyond its path: half the width, more for miter joins and square caps.
@@ -298,7 +293,7 @@ void CairoPainter::endClip() {
 
 void CairoPainter::setTransform(const Matrix& toDevice) {
     _impl->transform = toDevice;
-    _impl->transformUsable = usable(toDevice);
+    _impl->transformUsable = toDevice.usable();
 }
 
 void CairoPainter::fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) {

@@ -73,13 +73,8 @@ std::optional<Rect> leafBounds(const DisplayObject& o, Kind kind, bool coverage)
     return bb.rect();
 }
 
-bool finite(const Matrix& m) {
-    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-           std::isfinite(m.tx) && std::isfinite(m.ty);
-}
-
 PixelBox deviceBox(const Rect& local, const Matrix& world) {
-    if (!finite(world) || !world.invertible()) return {};
+    if (!world.usable()) return {};
     return PixelBox::covering(world.applyRect(local));
 }
 
