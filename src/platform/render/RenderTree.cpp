@@ -89,6 +89,17 @@ void addMaskBounds(const DisplayObject& m, const Matrix& world, PixelBox& box) {
     if (auto local = leafBounds(m, kindOf(m), true)) box = box.united(deviceBox(*local, world));
 }
 
+// A shape's painted fills and strokes, with the transform already set. Inside a mask the painter ignores
+// the paint, so masks draw through here too.
+void drawShape(Painter& p, const Shape& shape, double opacity) {
+    const auto& content = shape.content();
+    if (!content) return;
+    for (const ShapeGraphic& g : content->graphics) {
+        if (isPainted(g.fill)) p.fillPath(g.path, g.fillRule, g.fill, opacity);
+        if (g.stroke && isPainted(g.stroke->paint)) p.strokePath(g.path, *g.stroke, opacity);
+    }
+}
+
 void drawMaskShapes(Painter& p, const DisplayObject& m, const Matrix& world) {
     if (const Container* c = m.asContainer()) {
         for (const auto& child : c->children())
@@ -98,15 +109,7 @@ void drawMaskShapes(Painter& p, const DisplayObject& m, const Matrix& world) {
     const Color opaque{0, 1};
     p.setTransform(world);
     switch (kindOf(m)) {
-    case Kind::Shape: {
-        const auto& content = static_cast<const Shape&>(m).content();
-        if (!content) return;
-        for (const ShapeGraphic& g : content->graphics) {
-            if (isPainted(g.fill)) p.fillPath(g.path, g.fillRule, opaque, 1);
-            if (g.stroke && isPainted(g.stroke->paint)) p.strokePath(g.path, *g.stroke, 1);
-        }
-        return;
-    }
+    case Kind::Shape: drawShape(p, static_cast<const Shape&>(m), 1); return;
     case Kind::Text:
     case Kind::Bitmap:
         if (auto local = leafBounds(m, kindOf(m), true))
@@ -463,16 +466,10 @@ void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& cl
     case Kind::Container:
         for (const auto& c : n.children) drawNode(p, *c, clip, whole);
         return;
-    case Kind::Shape: {
-        const auto& content = static_cast<const Shape*>(n.object)->content();
-        if (!content) return;
+    case Kind::Shape:
         p.setTransform(n.world);
-        for (const ShapeGraphic& g : content->graphics) {
-            if (isPainted(g.fill)) p.fillPath(g.path, g.fillRule, g.fill, opacity);
-            if (g.stroke && isPainted(g.stroke->paint)) p.strokePath(g.path, *g.stroke, opacity);
-        }
+        drawShape(p, *static_cast<const Shape*>(n.object), opacity);
         return;
-    }
     case Kind::Text: {
         const auto* t = static_cast<const Text*>(n.object);
         p.setTransform(n.world);
