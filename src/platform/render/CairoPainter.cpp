@@ -174,20 +174,28 @@ struct CairoPainter::Impl {
         cairo_surface_destroy(surface);
     }
 
-    void dropLayer() {
-        Layer& l = layers.back();
+    static void release(Layer& l) {
         if (l.maskCr) cairo_destroy(l.maskCr);
         if (l.mask) cairo_surface_destroy(l.mask);
         if (l.cr) cairo_destroy(l.cr);
         if (l.surface) cairo_surface_destroy(l.surface);
+    }
+    void dropLayer() {
+        release(layers.back());
         layers.pop_back();
+    }
+
+    // The open layer (its mask while one is drawn), or the picture; null for a layer with nothing to cover.
+    cairo_t* drawTarget() const {
+        if (layers.empty()) return base;
+        const Layer& l = layers.back();
+        return l.masking ? l.maskCr : l.cr;
     }
 
     // Where drawing goes now, with the current transform set; null when nothing is to be drawn.
     cairo_t* current() {
         if (!transformUsable) return nullptr;
-        cairo_t* cr = base;
-        if (!layers.empty()) cr = layers.back().masking ? layers.back().maskCr : layers.back().cr;
+        cairo_t* cr = drawTarget();
         if (!cr) return nullptr;
         cairo_matrix_t m = toCairo(transform);
         cairo_set_matrix(cr, &m);
@@ -464,9 +472,7 @@ void CairoPainter::endLayer(double opacity) {
     if (_impl->layers.empty()) return;
     Impl::Layer l = _impl->layers.back();
     _impl->layers.pop_back(); // `l` now owns the layer's surfaces
-    cairo_t* below = _impl->layers.empty() ? _impl->base
-                                           : (_impl->layers.back().masking ? _impl->layers.back().maskCr
-                                                                           : _impl->layers.back().cr);
+    cairo_t* below = _impl->drawTarget();
     if (l.surface && below && opacity > 0) {
         cairo_surface_flush(l.surface);
         cairo_save(below);
@@ -491,8 +497,7 @@ void CairoPainter::endLayer(double opacity) {
         }
         cairo_restore(below);
     }
-    _impl->layers.push_back(l);
-    _impl->dropLayer();
+    Impl::release(l);
 }
 
 } // namespace tav
