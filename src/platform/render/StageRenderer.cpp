@@ -14,7 +14,8 @@ namespace {
 constexpr int BAND_GAP = 24;
 
 // Draws the tree into a band of whole rows (see DamageBands for why whole rows).
-void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band, std::uint32_t background) {
+void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
+              std::optional<std::uint32_t> background) {
     painter.beginClip(band, background);
     tree.draw(painter, band, painter.frameBox());
     painter.endClip();
@@ -97,11 +98,17 @@ BitmapData drawStage(Stage& stage, double stageWidth, double stageHeight, int ou
                      std::uint32_t backgroundArgb) {
     BitmapData picture(std::max(1, outputWidth), std::max(1, outputHeight));
     const Matrix toOutput = stageToOutput(stageWidth, stageHeight, picture.width(), picture.height());
-    RenderTree tree(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Keep);
-    tree.build();
-    CairoPainter painter(picture);
-    drawBand(tree, painter, {0, 0, picture.width(), picture.height()}, backgroundArgb);
+    drawTreeInto(stage, picture, toOutput, toOutput.a, toOutput.d, backgroundArgb);
     return picture;
+}
+
+void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToDevice, double filterScaleX,
+                  double filterScaleY, std::optional<std::uint32_t> backgroundArgb) {
+    if (target.width() <= 0 || target.height() <= 0) return;
+    RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep);
+    tree.build();
+    CairoPainter painter(target);
+    drawBand(tree, painter, painter.frameBox(), backgroundArgb);
 }
 
 const BitmapData& StageRenderer::frame() const { return _impl->frame; }

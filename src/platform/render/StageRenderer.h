@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tav {
@@ -55,6 +56,12 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };
+
+/// Draws `root` once into `target`, its own coordinates placed by `rootToDevice` and glow sizes multiplied
+/// by the filter scales, over what the target holds or over `backgroundArgb` (premultiplied). The dirty
+/// flags are left alone.
+void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToDevice, double filterScaleX,
+                  double filterScaleY, std::optional<std::uint32_t> backgroundArgb = std::nullopt);
 
 /// A one-off full picture of the stage as a StageRenderer of that size would draw it, leaving the dirty
 /// flags alone (screenshots, and the reference the incremental frames are checked against).
