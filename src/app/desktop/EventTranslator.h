@@ -27,17 +27,13 @@ class EventTranslator {
 public:
     EventTranslator(ViewSize stage, ViewSize window) : _stage(stage), _window(window) {}
 
-    /// The window's size in the units of mouse coordinates (not pixels on high-density screens).
-    void setWindowSize(ViewSize window) { _window = window; }
-    ViewSize windowSize() const { return _window; }
-
     HostAction translate(const SDL_Event& event);
 
 private:
     HostAction pointer(InputEvent::Kind kind, Point stagePoint) const;
 
     ViewSize _stage;
-    ViewSize _window;
+    ViewSize _window; ///< in the units of mouse coordinates (not pixels on high-density screens)
     std::optional<SDL_FingerID> _finger;
 };
 
