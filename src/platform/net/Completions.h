@@ -64,7 +64,6 @@ template <class Result> class Completions {
 
     /// Operations not yet called back (running or with a result waiting).
     std::size_t pendingCount() const { return _pending.size(); }
-    bool hasReady() const { return !_ready.empty(); }
 
   private:
     struct Entry {

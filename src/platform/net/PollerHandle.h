@@ -35,7 +35,6 @@ class PollerHandle {
         if (_runtime) _runtime->removePoller(_id);
         _runtime = nullptr;
     }
-    bool attached() const { return _runtime != nullptr; }
 
   private:
     Runtime* _runtime = nullptr;
