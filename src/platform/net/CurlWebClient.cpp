@@ -1,5 +1,4 @@
 // The libcurl backend of WebClient: one multi handle, driven without blocking from the runtime's poller.
-#include "platform/net/Address.h"
 #include "platform/net/WebClient.h"
 
 #include "platform/io/DebugLog.h"
@@ -61,7 +60,7 @@ class CurlWebClient final : public WebClient {
         auto t = std::make_unique<Transfer>();
         t->id = id;
         std::string address = requestAddress(request);
-        t->what = std::string(methodName(request.method)) + " " + printableAddress(address);
+        t->what = describeRequest(request.method, address);
         t->limit = request.maxReplyBytes;
         t->timeoutMs = static_cast<long>(request.timeout.count());
         if (!_multi || !(t->easy = curl_easy_init())) {

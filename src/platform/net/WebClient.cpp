@@ -12,8 +12,8 @@ WebClient::RequestId WebClient::start(const WebRequest& request, Callback done) 
     RequestId id = _completions.add(std::move(done));
     std::string scheme = schemeOf(request.url);
     if (scheme != "http" && scheme != "https") {
-        std::string text = std::string(methodName(request.method)) + " " + printableAddress(request.url) +
-                           " failed: only http and https addresses are fetched";
+        std::string text =
+            describeRequest(request.method, request.url) + " failed: only http and https addresses are fetched";
         trace("web: " + text);
         finish(id, WebReply{false, 0, {}, text});
         return id;
@@ -64,8 +64,7 @@ void StubWebClient::advance() {
     _waiting.clear();
     for (auto& [id, request] : waiting) {
         std::string address = requestAddress(request);
-        std::string what =
-            std::string(methodName(request.method)) + " " + printableAddress(address) + " failed: ";
+        std::string what = describeRequest(request.method, address) + " failed: ";
         auto it = _answers.find(address);
         if (it == _answers.end()) {
             finish(id, WebReply{false, 0, {}, what + "no network in this run"});

@@ -1,5 +1,7 @@
 #include "platform/net/WebRequest.h"
 
+#include "platform/net/Address.h"
+
 namespace tav {
 
 namespace {
@@ -47,6 +49,10 @@ std::string requestAddress(const WebRequest& request) {
 
 const char* methodName(WebMethod method) {
     return method == WebMethod::POST ? "POST" : "GET";
+}
+
+std::string describeRequest(WebMethod method, const std::string& address) {
+    return std::string(methodName(method)) + " " + printableAddress(address);
 }
 
 } // namespace tav

@@ -44,4 +44,7 @@ std::string requestAddress(const WebRequest& request);
 
 const char* methodName(WebMethod method);
 
+/// "GET http://..." (the address as printableAddress() shows it), the start of a failed request's message.
+std::string describeRequest(WebMethod method, const std::string& address);
+
 } // namespace tav
