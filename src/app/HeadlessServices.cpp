@@ -19,7 +19,7 @@ void installHeadlessServices(Runtime& runtime, const HeadlessOptions& options) {
     services.links = makeRecordingLinkOpener();
     if (!options.saveDir.empty()) services.saves = makeSaveDialog(runtime, SaveOptions{.saveDir = options.saveDir});
     else services.saves = makeRecordingSaveDialog(runtime);
-    services.rootAddress = fileAddressOf(std::filesystem::absolute(std::filesystem::path(options.assetsDir) / "clips"));
+    services.rootAddress = fileAddressOf(std::filesystem::path(options.assetsDir) / "clips");
 }
 
 } // namespace tav::app

@@ -29,7 +29,7 @@ void installDesktopServices(Runtime& runtime, const DesktopOptions& options) {
     SaveOptions saves;
     saves.saveDir = options.saveDir;
     services.saves = makeSaveDialog(runtime, std::move(saves));
-    services.rootAddress = fileAddressOf(std::filesystem::absolute(std::filesystem::path(options.assetsDir) / "clips"));
+    services.rootAddress = fileAddressOf(std::filesystem::path(options.assetsDir) / "clips");
 }
 
 } // namespace tav::app
