@@ -6,6 +6,8 @@
 #include "platform/display/Stage.h"
 #include "platform/timeline/ClipLibrary.h"
 
+#include <ostream>
+
 namespace tav::app {
 
 void registerGameClasses() {
@@ -21,6 +23,18 @@ std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage&
     std::shared_ptr<Clip> root = library.create(ROOT_SYMBOL, &stage);
     if (!root) error = std::string("could not make the symbol \"") + ROOT_SYMBOL + "\"";
     return root;
+}
+
+GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages) {
+    GameContent content{ClipLibrary::make(), nullptr};
+    if (LibraryLoadResult loaded = content.library->loadDirectory(assetsDir + "/clips"); !loaded.ok()) {
+        messages << loaded.error << "\n";
+        return content;
+    }
+    std::string error;
+    content.root = createGameRoot(*content.library, stage, error);
+    if (!content.root) messages << "tavirelle: " << error << "\n";
+    return content;
 }
 
 } // namespace tav::app

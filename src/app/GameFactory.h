@@ -1,6 +1,7 @@
 #pragma once
 // What the hosts show: registers the classes of the shown content and makes its root from the clip library.
 // This is the one place that changes when the game's own root takes over from the demo.
+#include <iosfwd>
 #include <memory>
 #include <string>
 
@@ -21,5 +22,15 @@ void registerGameClasses();
 /// Registers the classes, then makes the root from the library on the stage (its construction code runs
 /// with the stage already there). Null, with `error` set, when the library has no usable root symbol.
 std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage& stage, std::string& error);
+
+/// The clip library of a host's run and the root made from it.
+struct GameContent {
+    std::shared_ptr<ClipLibrary> library;
+    std::shared_ptr<DisplayObject> root;
+};
+
+/// Loads `assetsDir`/clips and makes the root on the stage. When either fails, writes one line to
+/// `messages` and gives no root.
+GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages);
 
 } // namespace tav::app

@@ -10,7 +10,6 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/io/DebugLog.h"
 #include "platform/time/Clock.h"
-#include "platform/timeline/ClipLibrary.h"
 
 #include <filesystem>
 #include <fstream>
@@ -48,19 +47,10 @@ int HeadlessHost::run() {
     LogRecorder log;
     installHeadlessServices(runtime, _options);
 
-    auto library = ClipLibrary::make();
-    if (LibraryLoadResult loaded = library->loadDirectory(_options.assetsDir + "/clips"); !loaded.ok()) {
-        _messages << loaded.error << "\n";
-        return ScriptExit::BAD_SCRIPT;
-    }
-    std::string error;
-    std::shared_ptr<DisplayObject> root = createGameRoot(*library, runtime.stage(), error);
-    if (!root) {
-        _messages << "tavirelle: " << error << "\n";
-        return ScriptExit::BAD_SCRIPT;
-    }
+    GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
+    if (!content.root) return ScriptExit::BAD_SCRIPT;
 
-    ScriptRunner runner(runtime, clock, root, log, scriptName, _messages);
+    ScriptRunner runner(runtime, clock, content.root, log, scriptName, _messages);
     runner.setShotsFolder(!_options.shotsDir.empty() ? _options.shotsDir
                                                      : std::filesystem::path(scriptName).parent_path().string());
     return runner.run(script.commands);

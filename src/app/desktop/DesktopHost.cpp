@@ -12,7 +12,6 @@
 #include "platform/io/DebugLog.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/time/Clock.h"
-#include "platform/timeline/ClipLibrary.h"
 
 #include <SDL.h>
 
@@ -99,17 +98,8 @@ int DesktopHost::run() {
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
 
-    auto library = ClipLibrary::make();
-    if (LibraryLoadResult loaded = library->loadDirectory(_options.assetsDir + "/clips"); !loaded.ok()) {
-        _messages << loaded.error << "\n";
-        return EXIT_CANNOT_RUN;
-    }
-    std::string error;
-    std::shared_ptr<DisplayObject> root = createGameRoot(*library, runtime.stage(), error);
-    if (!root) {
-        _messages << "tavirelle: " << error << "\n";
-        return EXIT_CANNOT_RUN;
-    }
+    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
+    if (!content.root) return EXIT_CANNOT_RUN;
 
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
     window.windowSize(windowW, windowH);
