@@ -11,10 +11,11 @@ namespace {
 constexpr std::uint32_t FULL = 255u * 256u; // alpha 1 in the 8.8 fixed point the blur works in
 
 // One horizontal box blur of every row; integer sums keep the result independent of where a row starts.
-void blurRows(std::vector<std::uint32_t>& a, int w, int h, int r) {
+// `row` is scratch space, kept by the caller across passes.
+void blurRows(std::vector<std::uint32_t>& a, int w, int h, int r, std::vector<std::uint32_t>& row) {
     if (r <= 0) return;
     const std::uint32_t win = static_cast<std::uint32_t>(2 * r + 1);
-    std::vector<std::uint32_t> row(static_cast<std::size_t>(w));
+    row.resize(static_cast<std::size_t>(w));
     for (int y = 0; y < h; ++y) {
         std::uint32_t* line = a.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         std::copy(line, line + w, row.begin());
@@ -28,12 +29,14 @@ void blurRows(std::vector<std::uint32_t>& a, int w, int h, int r) {
     }
 }
 
-// One vertical box blur, row by row with a running sum per column (cache friendly).
-void blurColumns(std::vector<std::uint32_t>& a, int w, int h, int r) {
+// One vertical box blur, row by row with a running sum per column (cache friendly). `src` and `sums` are
+// scratch space, kept by the caller across passes.
+void blurColumns(std::vector<std::uint32_t>& a, int w, int h, int r, std::vector<std::uint32_t>& src,
+                 std::vector<std::uint64_t>& sums) {
     if (r <= 0) return;
     const std::uint64_t win = static_cast<std::uint64_t>(2 * r + 1);
-    const std::vector<std::uint32_t> src = a;
-    std::vector<std::uint64_t> sums(static_cast<std::size_t>(w), 0);
+    src = a;
+    sums.assign(static_cast<std::size_t>(w), 0);
     auto rowAt = [&](int y) { return src.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
     for (int k = 0; k <= r && k < h; ++k) {
         const std::uint32_t* s = rowAt(k);
@@ -80,9 +83,11 @@ void applyGlowToPixels(std::uint32_t* pixels, int width, int height, int strideW
         for (int x = 0; x < width; ++x) a[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = (row[x] >> 24) << 8;
     }
     const int rx = glowRadius(glow.blurX, scaleX), ry = glowRadius(glow.blurY, scaleY);
+    std::vector<std::uint32_t> scratch;
+    std::vector<std::uint64_t> sums;
     for (int pass = 0; pass < glowPasses(glow); ++pass) {
-        blurRows(a, width, height, rx);
-        blurColumns(a, width, height, ry);
+        blurRows(a, width, height, rx, scratch);
+        blurColumns(a, width, height, ry, scratch, sums);
     }
 
     const auto strength = static_cast<std::uint64_t>(std::lround(std::clamp(glow.strength, 0.0, 255.0) * 256.0));
