@@ -26,44 +26,31 @@ const std::string& SilentSoundSystem::nameOf(PlaybackId id) const {
 bool SilentSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) {
     const bool started = _playbacks.start(id, request, getTimer());
     if (started && _recording == Recording::On) _names[id] = request.name;
-    SoundRecord r;
-    r.kind = SoundRecord::Kind::Play;
-    r.id = id;
-    r.name = request.name;
-    r.startMs = request.startMs;
-    r.loops = request.loops;
-    r.volume = request.volume;
-    r.found = started;
-    record(std::move(r));
+    record({.kind = SoundRecord::Kind::Play,
+            .id = id,
+            .name = request.name,
+            .startMs = request.startMs,
+            .loops = request.loops,
+            .volume = request.volume,
+            .found = started});
     return started;
 }
 
 void SilentSoundSystem::setPlaybackVolume(PlaybackId id, double volume) {
-    SoundRecord r;
-    r.kind = SoundRecord::Kind::Volume;
-    r.id = id;
-    r.name = nameOf(id);
-    r.volume = volume;
-    record(std::move(r));
+    record({.kind = SoundRecord::Kind::Volume, .id = id, .name = nameOf(id), .volume = volume});
 }
 
 double SilentSoundSystem::playbackPosition(PlaybackId id) { return _playbacks.position(id, getTimer()); }
 
 void SilentSoundSystem::stopPlayback(PlaybackId id) {
     _playbacks.stop(id);
-    SoundRecord r;
-    r.kind = SoundRecord::Kind::Stop;
-    r.id = id;
-    r.name = nameOf(id);
-    record(std::move(r));
+    record({.kind = SoundRecord::Kind::Stop, .id = id, .name = nameOf(id)});
     _names.erase(id);
 }
 
 void SilentSoundSystem::stopAllPlaybacks() {
     _playbacks.stopAll();
-    SoundRecord r;
-    r.kind = SoundRecord::Kind::StopAll;
-    record(std::move(r));
+    record({.kind = SoundRecord::Kind::StopAll, .id = 0, .name = {}});
     _names.clear();
 }
 
@@ -71,11 +58,7 @@ void SilentSoundSystem::collectEnded(std::vector<PlaybackId>& ended) {
     const std::size_t first = ended.size();
     _playbacks.collectEnded(getTimer(), ended);
     for (std::size_t i = first; i < ended.size(); ++i) {
-        SoundRecord r;
-        r.kind = SoundRecord::Kind::End;
-        r.id = ended[i];
-        r.name = nameOf(ended[i]);
-        record(std::move(r));
+        record({.kind = SoundRecord::Kind::End, .id = ended[i], .name = nameOf(ended[i])});
         _names.erase(ended[i]);
     }
 }
