@@ -119,7 +119,6 @@ void Entity::applyAwareness(bool value) {
     _aware = value;
     if (value) {
         addEventListener(Event::ENTER_FRAME, Listener::of(this, &Entity::onFrameDelay));
-        _frame_counter = 0;
         delayCallOneFrame(Function::of(this, &Entity::checkCreate, "checkCreate"));
     } else {
         removeEventListener(Event::ENTER_FRAME, Listener::of(this, &Entity::onFrameDelay));
@@ -131,7 +130,6 @@ void Entity::applyAwareness(bool value) {
 }
 
 void Entity::onFrameDelay(Event&) {
-    ++_frame_counter;
     ++_aware_frames;
     auto pending = cm.list(CB_TYPE_DELAY_FRAMES);
     if (!pending || pending->empty()) return;

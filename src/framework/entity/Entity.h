@@ -167,7 +167,6 @@ private:
 
     std::shared_ptr<DictionaryTree> _listeningTo;
     bool _created = false;
-    std::uint32_t _frame_counter = 0;
     bool _aware = false;
     bool _aware_after_destroy = DEFAULT_AWARE_AFTER_DESTORY;
     bool _aware_after_children_created = DEFAULT_AWARE_AFTER_CHILDREN_CREATED;
