@@ -1,6 +1,7 @@
 #include "framework/entity/Container.h"
 
 #include "framework/core/BuiltinClasses.h"
+#include "framework/core/Int32.h"
 #include "framework/entity/Entity.h"
 #include "framework/error/ErrorHandler.h"
 #include "framework/error/Errors.h"
@@ -9,19 +10,10 @@
 #include "platform/display/Clip.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace tav::fw {
 
 namespace {
-
-// A number as a signed 32-bit integer takes it: NaN and infinities are 0, the rest truncated modulo 2^32.
-double toInt32(double n) {
-    if (!std::isfinite(n)) return 0;
-    double t = std::fmod(std::trunc(n), 4294967296.0);
-    if (t < 0) t += 4294967296.0;
-    return t >= 2147483648.0 ? t - 4294967296.0 : t;
-}
 
 bool hasPart(const std::vector<std::string>& parts, std::string_view part) {
     return std::find(parts.begin(), parts.end(), part) != parts.end();
@@ -84,7 +76,7 @@ Value Container::getIdParts(const Value& nameOrObject) {
     List ids;
     for (const Value& part : *parts.listRef()) {
         double n = part.toNumber();
-        if (n == toInt32(n)) ids.emplace_back(n);
+        if (n == static_cast<double>(toInt32(n))) ids.emplace_back(n);
     }
     return Value::list(std::move(ids));
 }

@@ -1,6 +1,7 @@
 #include "framework/entity/Entity.h"
 
 #include "framework/core/BuiltinClasses.h"
+#include "framework/core/Int32.h"
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
 #include "framework/util/AutoMouseEventDisable.h"
@@ -9,7 +10,6 @@
 #include "platform/display/Stage.h"
 #include "platform/io/DebugLog.h"
 
-#include <cmath>
 
 namespace tav::fw {
 
@@ -29,15 +29,6 @@ public:
 class SelfKey : public Object {
     TAV_OBJECT_CLASS(SelfKey, tav::fw::Object, "framework.entity")
 };
-
-// A frame count as an unsigned 32-bit number takes it: NaN and infinities are 0, the rest modulo 2^32.
-std::uint32_t frameCount(const Value& v) {
-    double n = std::trunc(v.toNumber());
-    if (!std::isfinite(n)) return 0;
-    double wrapped = std::fmod(n, 4294967296.0);
-    if (wrapped < 0) wrapped += 4294967296.0;
-    return static_cast<std::uint32_t>(wrapped);
-}
 
 bool isType(const Value& type, const char* name) { return type.isString() && type.string() == name; }
 
@@ -82,7 +73,7 @@ void Entity::construct() {
 
 void Entity::addCB(const Value& type, const Value& callback, const Value& info, bool lock) {
     if (isType(type, CB_TYPE_DELAY_FRAMES)) {
-        std::uint32_t frames = frameCount(info);
+        const std::uint32_t frames = toUint32(info.toNumber()); // a frame count as an unsigned 32-bit number takes it
         if (frames == 0) runEach(callback);
         else cm.addCB(type, callback, static_cast<double>(_aware_frames + frames));
     } else if (isType(type, CB_TYPE_AFTER_CREATE)) {

@@ -1,5 +1,6 @@
 #include "framework/timing/FrameTimer.h"
 
+#include "framework/core/Int32.h"
 #include "framework/entity/Entity.h"
 #include "framework/warnings/Warning.h"
 #include "platform/display/Stage.h"
@@ -23,12 +24,8 @@ FrameTimer::~FrameTimer() {
 void FrameTimer::detach() { _ed = nullptr; }
 
 std::uint32_t FrameTimer::toUnits(double seconds) {
-    double units = std::floor(seconds / TIME_UNIT);
-    if (!std::isfinite(units)) return 0;
     // Kept modulo 2^32, as an unsigned 32-bit count takes a number (so a negative delay is a very long one).
-    double wrapped = std::fmod(units, 4294967296.0);
-    if (wrapped < 0) wrapped += 4294967296.0;
-    return static_cast<std::uint32_t>(wrapped);
+    return toUint32(std::floor(seconds / TIME_UNIT));
 }
 
 void FrameTimer::initialize() {
