@@ -122,7 +122,9 @@ void Entity::applyAwareness(bool value) {
 
 void Entity::onFrameDelay(Event&) {
     ++_aware_frames;
-    auto pending = cm.list(CB_TYPE_DELAY_FRAMES);
+    // The type as a Value made once: this runs on every frame of every aware entity.
+    static const Value delayFrames(CB_TYPE_DELAY_FRAMES);
+    auto pending = cm.list(delayFrames);
     if (!pending || pending->empty()) return;
     const double now = static_cast<double>(_aware_frames);
     std::vector<Function> due = pending->takeWhere([now](const Value& at) { return at.number() <= now; });
