@@ -6,6 +6,7 @@
 #include "framework/error/ErrorHandler.h"
 #include "framework/error/Errors.h"
 #include "framework/error/GameError.h"
+#include "framework/util/NameTag.h"
 #include "framework/util/Util.h"
 #include "platform/display/Clip.h"
 
@@ -15,11 +16,7 @@ namespace tav::fw {
 
 namespace {
 
-bool hasPart(const std::vector<std::string>& parts, std::string_view part) {
-    return std::find(parts.begin(), parts.end(), part) != parts.end();
-}
-
-bool namedWith(const DisplayObject& o, std::string_view part) { return hasPart(Container::nameParts(o.name()), part); }
+bool namedWith(const DisplayObject& o, std::string_view part) { return hasNameTag(o.name(), part); }
 
 void collectByNameRec(const tav::Container& level, std::string_view part, Container::Objects& out) {
     const auto children = level.children(); // a copy: nothing here changes the tree, but stay safe
@@ -82,10 +79,9 @@ Value Container::getIdParts(const Value& nameOrObject) {
 }
 
 bool Container::hasTag(const Value& nameOrObject, std::string_view tag) {
-    Value parts = getNameParts(nameOrObject);
-    if (!parts.isList()) return false;
-    const List& l = *parts.listRef();
-    return std::any_of(l.begin(), l.end(), [tag](const Value& p) { return p.string() == tag; });
+    if (nameOrObject.isDisplay()) return hasNameTag(nameOrObject.display()->name(), tag);
+    if (nameOrObject.isString()) return hasNameTag(nameOrObject.string(), tag);
+    return false;
 }
 
 void Container::makeVisible(const Value& clips, bool play) {
