@@ -227,10 +227,7 @@ int Container::getMinIndex(const Objects& list) const {
 
 void Container::replaceChild(DisplayObject& oldClip, const std::shared_ptr<Entity>& newEntity) {
     if (oldClip.parent() != _mc || !newEntity) incompatible("replaceChild");
-    newEntity->setPosition(oldClip.x(), oldClip.y());
-    newEntity->setScaleX(oldClip.scaleX());
-    newEntity->setScaleY(oldClip.scaleY());
-    newEntity->setRotation(oldClip.rotation());
+    Util::copyInfo(*newEntity, oldClip);
     int index = _mc->getChildIndex(&oldClip);
     _mc->removeChild(&oldClip);
     // Unaware, so that being added does not create it.
