@@ -26,14 +26,6 @@ void collectByNameRec(const tav::Container& level, std::string_view part, Contai
     }
 }
 
-void collectByTypeRec(const tav::Container& level, const ClassInfo& cls, Container::Objects& out) {
-    const auto children = level.children();
-    for (const auto& child : children) {
-        if (const tav::Container* c = child->asContainer()) collectByTypeRec(*c, cls, out);
-        if (child->isInstanceOf(cls)) out.push_back(child);
-    }
-}
-
 } // namespace
 
 // ---- Names ----
@@ -163,8 +155,7 @@ Container::Objects Container::getChildrenByNameAndType(std::string_view part, co
 }
 
 bool Container::hasChildNameType(std::string_view name, const ClassInfo& cls) const {
-    DisplayObject* child = _mc->getChildByName(name);
-    return child && child->isInstanceOf(cls);
+    return Util::hasChildNameType(*_mc, name, cls);
 }
 
 std::shared_ptr<DisplayObject> Container::getChildByType(const ClassInfo& cls) const {
@@ -187,9 +178,8 @@ Container::Objects Container::getChildrenByType(const ClassInfo& cls) const {
 }
 
 Container::Objects Container::getChildrenByTypeRecursively(const ClassInfo& cls) const {
-    Objects out;
-    if (cls.isSubclassOf(DisplayObject::staticClass())) collectByTypeRec(*_mc, cls, out);
-    return out;
+    if (!cls.isSubclassOf(DisplayObject::staticClass())) return {};
+    return Util::getChildrenByTypeRec(*_mc, cls);
 }
 
 int Container::getNumChildrenType(const ClassInfo& cls) const {
