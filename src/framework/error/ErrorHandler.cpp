@@ -2,6 +2,7 @@
 
 #include "framework/error/Errors.h"
 #include "framework/error/GameError.h"
+#include "framework/util/Util.h"
 #include "platform/display/Container.h"
 
 namespace tav::fw {
@@ -27,10 +28,8 @@ void ErrorHandler::checkAbstract(const Value& object, const ClassInfo& abstractC
 
 std::shared_ptr<DisplayObject> ErrorHandler::getChildByType(const Value& container, const ClassInfo& type,
                                                             bool object_name, bool on_frame) {
-    if (const Container* owner = asContainer(container)) {
-        for (const auto& child : owner->children())
-            if (child->isInstanceOf(type)) return child;
-    }
+    if (const Container* owner = asContainer(container))
+        if (DisplayObject* child = Util::getChildType(*owner, type)) return child->shared_from_this();
     GameError::throwError(ErrorNoChildType(container, type, object_name, on_frame));
 }
 
