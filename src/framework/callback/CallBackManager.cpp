@@ -36,7 +36,7 @@ bool CallBackManager::callWithInfoArgs(const Value& type, const Value& info, con
     // Held for the call: a callback may unregister the type meanwhile.
     auto l = list(type);
     if (!l) return true;
-    if (info.isNullish()) return l->callArgs(args);
+    // A null info already means every entry, whatever the filter.
     return l->callWithInfoArgs(info, filter, args);
 }
 
