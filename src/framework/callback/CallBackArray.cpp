@@ -12,9 +12,13 @@ void CallBackArray::add(const Value& functions, const Value& info, bool lock) {
                     Function::make([this, &info, lock](Args a) { addOne(a[0].function(), info, lock); }));
 }
 
+std::vector<CallBackArray::Entry>::iterator CallBackArray::firstEntry(const Function& f) {
+    return std::find_if(_func_list.begin(), _func_list.end(), [&f](const Entry& e) { return e.func.sameAs(f); });
+}
+
 void CallBackArray::addOne(const Function& f, const Value& info, bool lock) {
     // Only the function's first entry is compared, so the same function may stand in several entries.
-    auto first = std::find_if(_func_list.begin(), _func_list.end(), [&f](const Entry& e) { return e.func.sameAs(f); });
+    auto first = firstEntry(f);
     if (first != _func_list.end() && first->info.looselyEquals(info)) return;
     _func_list.push_back(Entry{f, info.isUndefined() ? Value(nullptr) : info});
     if (lock) _locked_funcs.push_back(f);
@@ -35,7 +39,7 @@ bool CallBackArray::isLocked(const Function& f) const {
 }
 
 void CallBackArray::removeOne(const Function& f) {
-    auto first = std::find_if(_func_list.begin(), _func_list.end(), [&f](const Entry& e) { return e.func.sameAs(f); });
+    auto first = firstEntry(f);
     if (first == _func_list.end() || isLocked(f)) return;
     _func_list.erase(first);
 }
@@ -59,8 +63,7 @@ std::vector<Function> CallBackArray::takeWhere(const std::function<bool(const Va
         if (test(_func_list[i].info)) {
             Function f = _func_list[i].func;
             _func_list.erase(_func_list.begin() + static_cast<std::ptrdiff_t>(i));
-            bool more = std::any_of(_func_list.begin(), _func_list.end(), [&f](const Entry& e) { return e.func.sameAs(f); });
-            if (!more) std::erase_if(_locked_funcs, [&f](const Function& l) { return l.sameAs(f); });
+            if (firstEntry(f) == _func_list.end()) std::erase_if(_locked_funcs, [&f](const Function& l) { return l.sameAs(f); });
             taken.push_back(std::move(f));
         } else {
             ++i;

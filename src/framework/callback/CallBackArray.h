@@ -64,6 +64,7 @@ public:
     std::vector<Function> takeWhere(const std::function<bool(const Value& info)>& test);
 
 private:
+    std::vector<Entry>::iterator firstEntry(const Function& f);
     void addOne(const Function& f, const Value& info, bool lock);
     void removeOne(const Function& f);
     bool isLocked(const Function& f) const;
