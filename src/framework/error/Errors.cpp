@@ -23,22 +23,24 @@ void describeMissingChild(ErrorMessage& e, const Value& container, bool object_n
     }
 }
 
+// The parts of the errors about a class that cannot be instantiated directly: the class as subject, the
+// reason as verb, and the closing remark.
+void describeNotInstantiable(ErrorMessage& e, const Value& object, unsigned code, const char* verb) {
+    e.type = ErrorMessage::TYPE_INTERNAL;
+    e.code = code;
+    e.subject = classSubject(object);
+    e.action = std::make_shared<ErrorPartAction>(verb);
+    e.add = std::make_shared<ErrorPartAdditional>(std::string(ErrorPartAdditional::CANNOT_DIRECTLY_INST));
+}
+
 } // namespace
 
 ErrorAbstractClass::ErrorAbstractClass(const Value& object) : ErrorMessage(staticClass()) {
-    type = TYPE_INTERNAL;
-    code = CODE_ABSTRACT_CLASS;
-    subject = classSubject(object);
-    action = std::make_shared<ErrorPartAction>(ErrorPartAction::VERB_IS_ABSTRACT);
-    add = std::make_shared<ErrorPartAdditional>(std::string(ErrorPartAdditional::CANNOT_DIRECTLY_INST));
+    describeNotInstantiable(*this, object, CODE_ABSTRACT_CLASS, ErrorPartAction::VERB_IS_ABSTRACT);
 }
 
 ErrorSingleton::ErrorSingleton(const Value& object) : ErrorMessage(staticClass()) {
-    type = TYPE_INTERNAL;
-    code = CODE_SINGLETON_CLASS;
-    subject = classSubject(object);
-    action = std::make_shared<ErrorPartAction>(ErrorPartAction::VERB_IMPLEMENTS_SINGLETON);
-    add = std::make_shared<ErrorPartAdditional>(std::string(ErrorPartAdditional::CANNOT_DIRECTLY_INST));
+    describeNotInstantiable(*this, object, CODE_SINGLETON_CLASS, ErrorPartAction::VERB_IMPLEMENTS_SINGLETON);
 }
 
 ErrorMethodIncompatibleParameters::ErrorMethodIncompatibleParameters(const Value& object, std::string methodName)
