@@ -10,10 +10,11 @@ namespace tav::fw {
 
 namespace {
 
-// Real time, for waits made before any runtime exists.
-SystemClock& realTime() {
-    static SystemClock clock;
-    return clock;
+// The runtime's clock, or real time before any runtime exists.
+Clock& currentClock() {
+    static SystemClock realTime;
+    Runtime* runtime = Runtime::current();
+    return runtime ? runtime->clock() : realTime;
 }
 
 // A two-digit field: the number's text with a "0" in front when it is shorter than two characters.
@@ -31,8 +32,7 @@ double minutes(double ms) { return std::fmod(std::floor(ms / 60000), 100); }
 } // namespace
 
 void Util::sleep(std::int64_t ms) {
-    if (Runtime* runtime = Runtime::current()) runtime->clock().waitMs(ms);
-    else realTime().waitMs(ms);
+    currentClock().waitMs(ms);
 }
 
 std::string Util::timeToString(double ms) { return field(seconds(ms)) + ":" + field(sixtieths(ms)); }
@@ -44,9 +44,7 @@ std::string Util::timeToString3(double ms) {
 }
 
 void Util::traceTimeStamp(Args values) {
-    Runtime* runtime = Runtime::current();
-    const std::int64_t now = runtime ? runtime->clock().wallTimeMs() : realTime().wallTimeMs();
-    std::string line = std::to_string(now);
+    std::string line = std::to_string(currentClock().wallTimeMs());
     for (const Value& v : values) line += " " + v.toString();
     trace(line);
 }
