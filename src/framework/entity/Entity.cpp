@@ -227,15 +227,7 @@ void Entity::listenOnceWhileVisible(DisplayObject* dispatcher, const std::string
 
 ListenerKey Entity::listenOnce(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
                                bool useCapture, int priority) {
-    const ListenerKey key = ListenerKey::unique();
-    std::weak_ptr<DisplayObject> self = weak_from_this();
-    Listener wrapper(key, [this, self, dispatcher, type, listener, key, useCapture](Event& e) {
-        auto keep = self.lock(); // the listener may drop the last other reference to this entity
-        listener(e);
-        stopListening(dispatcher, type, key, useCapture);
-    });
-    listenWhileVisible(dispatcher, type, wrapper, useCapture, priority);
-    return key;
+    return listenCounted(1, dispatcher, type, [listener](Event& e, int) { listener(e); }, useCapture, priority);
 }
 
 void Entity::listenWhileVisibleEx(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
@@ -247,17 +239,23 @@ void Entity::listenWhileVisibleEx(DisplayObject* dispatcher, const std::string& 
 void Entity::listenNTimesWhileVisible(int n, DisplayObject* dispatcher, const std::string& type,
                                       std::function<void(Event&, int)> listener, bool useCapture, int priority) {
     if (n <= 0 || !dispatcher) return;
+    listenCounted(n, dispatcher, type, std::move(listener), useCapture, priority);
+}
+
+ListenerKey Entity::listenCounted(int n, DisplayObject* dispatcher, const std::string& type,
+                                  std::function<void(Event&, int)> listener, bool useCapture, int priority) {
     const ListenerKey key = ListenerKey::unique();
     auto calls = std::make_shared<int>(0);
     std::weak_ptr<DisplayObject> self = weak_from_this();
     Listener wrapper(key, [this, self, dispatcher, type, listener = std::move(listener), key, useCapture, calls,
                            n](Event& e) {
-        auto keep = self.lock();
+        auto keep = self.lock(); // the listener may drop the last other reference to this entity
         int index = (*calls)++;
         listener(e, index);
         if (*calls >= n) stopListening(dispatcher, type, key, useCapture);
     });
     listenWhileVisible(dispatcher, type, wrapper, useCapture, priority);
+    return key;
 }
 
 void Entity::forgetListener(const Value& d, const std::string& type, const Value& l, bool useCapture) {

@@ -158,6 +158,9 @@ private:
     /// listenOnceWhileVisible, answering the wrapper's key.
     ListenerKey listenOnce(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
                            bool useCapture, int priority);
+    /// The wrapper of listenNTimesWhileVisible (any dispatcher, n >= 1), answering its key.
+    ListenerKey listenCounted(int n, DisplayObject* dispatcher, const std::string& type,
+                              std::function<void(Event&, int)> listener, bool useCapture, int priority);
 
     Value dispatcherKey(DisplayObject* dispatcher) const;
     DisplayObject* dispatcherOf(const Value& key) const;
