@@ -59,7 +59,7 @@ void Memory::clear(const std::string& id, const Value& key, int index) {
         records().erase(r);
         return;
     }
-    const std::string k = key.isString() ? key.string() : key.toString();
+    const std::string k = key.toString();
     auto l = r->second.find(k);
     if (l == r->second.end()) return;
     if (index < 0) {
