@@ -107,6 +107,7 @@ void Clip::enterFrameNumber(int frame) {
 void Clip::runPendingScript() {
     if (!_scriptPending) return;
     _scriptPending = false;
+    if (_symbol && _symbol->stopsOn(_currentFrame)) stop();
     if (!hasFrameScript(_currentFrame)) return;
     auto keepAlive = shared_from_this();
     auto script = _scripts[static_cast<std::size_t>(_currentFrame - 1)]; // the script may replace itself

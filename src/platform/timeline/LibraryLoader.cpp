@@ -248,7 +248,7 @@ private:
 
     void parseSymbolBody(Symbol& symbol, const Json& body, const File& file, const std::string& ctx) {
         requireObject(body, ctx, "the symbol");
-        checkFields(body, {"class", "frames", "labels", "layers"}, ctx);
+        checkFields(body, {"class", "frames", "labels", "stops", "layers"}, ctx);
         if (const Json* c = field(body, "class")) symbol.className = stringValue(*c, ctx, "class");
 
         std::vector<std::pair<std::string, std::vector<Key>>> layers; // context ("symbol ..: layer ..") and keys
@@ -278,10 +278,18 @@ private:
                                   " are both on frame " + std::to_string(symbol.labels[i].frame));
         }
 
+        if (const Json* stops = field(body, "stops")) {
+            if (!stops->is_array()) fail(ctx, "\"stops\" must be an array of frame numbers");
+            for (const Json& f : *stops) symbol.stopFrames.push_back(wholeNumber(f, ctx, "stop frame", 1, kMaxFrames));
+            std::sort(symbol.stopFrames.begin(), symbol.stopFrames.end());
+            symbol.stopFrames.erase(std::unique(symbol.stopFrames.begin(), symbol.stopFrames.end()), symbol.stopFrames.end());
+        }
+
         int lastUsed = 1;
         for (const auto& [lctx, keys] : layers)
             if (!keys.empty()) lastUsed = std::max(lastUsed, keys.back().frame);
         for (const auto& label : symbol.labels) lastUsed = std::max(lastUsed, label.frame);
+        if (!symbol.stopFrames.empty()) lastUsed = std::max(lastUsed, symbol.stopFrames.back());
         if (const Json* frames = field(body, "frames")) {
             symbol.totalFrames = wholeNumber(*frames, ctx, "frames", 1, kMaxFrames);
             std::string has = " but the symbol has " + std::to_string(symbol.totalFrames) + " frames";
@@ -291,6 +299,8 @@ private:
             for (const auto& label : symbol.labels)
                 if (label.frame > symbol.totalFrames)
                     fail(ctx, "label " + inQuotes(label.name) + " is on frame " + std::to_string(label.frame) + has);
+            if (!symbol.stopFrames.empty() && symbol.stopFrames.back() > symbol.totalFrames)
+                fail(ctx, "it stops on frame " + std::to_string(symbol.stopFrames.back()) + has);
         } else {
             symbol.totalFrames = lastUsed;
         }

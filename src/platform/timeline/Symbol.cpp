@@ -1,5 +1,7 @@
 #include "platform/timeline/Symbol.h"
 
+#include <algorithm>
+
 namespace tav {
 
 const std::vector<FrameElement>& Symbol::elementsOf(int frame) const {
@@ -18,6 +20,10 @@ int Symbol::frameOfLabel(std::string_view label) const {
     for (const auto& l : labels)
         if (l.name == label) return l.frame;
     return 0;
+}
+
+bool Symbol::stopsOn(int frame) const {
+    return std::binary_search(stopFrames.begin(), stopFrames.end(), frame);
 }
 
 } // namespace tav

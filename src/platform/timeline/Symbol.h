@@ -56,12 +56,15 @@ public:
     std::string sourceFile; ///< the library file it came from, for messages
     int totalFrames = 1;
     std::vector<FrameLabel> labels;                 ///< ordered by frame
+    std::vector<int> stopFrames;                    ///< frames on which the timeline stops, ascending
     std::vector<std::vector<FrameElement>> frames;  ///< frames[n - 1]: elements of frame n, back to front
 
     const std::vector<FrameElement>& elementsOf(int frame) const;
     const FrameElement* element(int frame, int placementId) const;
     /// The frame carrying the label, or 0.
     int frameOfLabel(std::string_view label) const;
+    /// Does the art stop the timeline on entering `frame` (before the class's script for it runs)?
+    bool stopsOn(int frame) const;
 };
 
 } // namespace tav

@@ -210,6 +210,30 @@ TEST(LibraryLoader, SymbolFieldsAndLabelsSortedByFrame) {
     EXPECT_EQ(l.s->frameOfLabel("b"), 7);
 }
 
+TEST(LibraryLoader, StopFramesStopTheTimelineOnEntry) {
+    auto l = load(libraryText(R"("S": {"frames": 6, "stops": [4, 1, 4]})"));
+    ASSERT_NE(l.s, nullptr);
+    EXPECT_EQ(l.s->stopFrames, (std::vector<int>{1, 4}));
+
+    auto clip = l.lib->create("S");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_FALSE(clip->isPlaying()) << "frame 1 stops a new instance";
+    clip->gotoAndPlay(2);
+    clip->advance();
+    clip->advance();
+    EXPECT_EQ(clip->currentFrame(), 4);
+    EXPECT_FALSE(clip->isPlaying());
+    clip->advance();
+    EXPECT_EQ(clip->currentFrame(), 4);
+    clip->gotoAndPlay(5);
+    clip->advance();
+    clip->advance();
+    EXPECT_EQ(clip->currentFrame(), 1) << "wraps and stops on frame 1 again";
+    EXPECT_FALSE(clip->isPlaying());
+
+    EXPECT_EQ(load(libraryText(R"("S": {"stops": [9]})")).s->totalFrames, 9) << "a stop frame counts as used";
+}
+
 TEST(LibraryLoader, ErrorsNameFileAndSymbolAndAddNothing) {
     struct Case {
         std::string text;
@@ -239,6 +263,8 @@ TEST(LibraryLoader, ErrorsNameFileAndSymbolAndAddNothing) {
         {libraryText(symbolS(R"({"frame": 20})", R"("frames": 12)")),
          "symbol \"S\": layer \"art\" has a key at frame 20 but the symbol has 12 frames"},
         {libraryText(R"("S": {"labels": {"a": 2, "b": 2}})"), "labels \"a\" and \"b\" are both on frame 2"},
+        {libraryText(R"("S": {"frames": 6, "stops": [2, 7]})"), "symbol \"S\": it stops on frame 7 but the symbol has 6 frames"},
+        {libraryText(R"("S": {"stops": 3})"), "symbol \"S\": \"stops\" must be an array of frame numbers"},
         {libraryText(R"("S": {"labels": {"a": 0}})"), "label \"a\": \"frame\" must be between 1 and"},
         {libraryText(symbolS(R"({"frame": 4}, {"frame": 2})")), "key at frame 2: comes after the key at frame 4"},
         {libraryText(symbolS(R"({"frame": 3}, {"frame": 3})")), "key at frame 3: comes after the key at frame 3"},
