@@ -1,0 +1,181 @@
+"""Small helpers for writing clip library files (assets/clips/*.json) from Python.
+
+A generator builds a Library, adds named shapes and symbols, and writes it; the format is described in
+assets/clips/README.md. Output is deterministic: the same generator always writes the same bytes.
+"""
+import json
+import math
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CLIPS = os.path.join(ROOT, "assets", "clips")
+
+
+def num(v):
+    """A coordinate as short text: at most two decimals, no trailing zeros."""
+    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+# --- path data -------------------------------------------------------------------------------------------
+
+def rect(x, y, w, h):
+    return f"M{num(x)} {num(y)} H{num(x + w)} V{num(y + h)} H{num(x)} Z"
+
+
+def rrect(x, y, w, h, r):
+    r = min(r, w / 2, h / 2)
+    return (f"M{num(x + r)} {num(y)} H{num(x + w - r)} A{num(r)} {num(r)} 0 0 1 {num(x + w)} {num(y + r)} "
+            f"V{num(y + h - r)} A{num(r)} {num(r)} 0 0 1 {num(x + w - r)} {num(y + h)} H{num(x + r)} "
+            f"A{num(r)} {num(r)} 0 0 1 {num(x)} {num(y + h - r)} V{num(y + r)} A{num(r)} {num(r)} 0 0 1 "
+            f"{num(x + r)} {num(y)} Z")
+
+
+def ellipse(cx, cy, rx, ry):
+    return (f"M{num(cx + rx)} {num(cy)} A{num(rx)} {num(ry)} 0 1 0 {num(cx - rx)} {num(cy)} "
+            f"A{num(rx)} {num(ry)} 0 1 0 {num(cx + rx)} {num(cy)} Z")
+
+
+def circle(cx, cy, r):
+    return ellipse(cx, cy, r, r)
+
+
+def polygon(points, close=True):
+    d = "M" + " L".join(f"{num(x)} {num(y)}" for x, y in points)
+    return d + (" Z" if close else "")
+
+
+def star(cx, cy, outer, inner, points=5, turn=-90):
+    pts = []
+    for k in range(points * 2):
+        r = outer if k % 2 == 0 else inner
+        a = math.radians(turn + k * 180 / points)
+        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return polygon(pts)
+
+
+def heart(cx, cy, s):
+    """A heart of about 2s wide, its centre at (cx, cy)."""
+    return (f"M{num(cx)} {num(cy + s * 0.9)} C{num(cx - s * 1.4)} {num(cy)} {num(cx - s * 0.9)} {num(cy - s * 1.1)} "
+            f"{num(cx)} {num(cy - s * 0.45)} C{num(cx + s * 0.9)} {num(cy - s * 1.1)} {num(cx + s * 1.4)} {num(cy)} "
+            f"{num(cx)} {num(cy + s * 0.9)} Z")
+
+
+# --- paints and drawing entries --------------------------------------------------------------------------
+
+def linear(x1, y1, x2, y2, *stops, spread=None):
+    p = {"linear": [x1, y1, x2, y2], "stops": [list(s) for s in stops]}
+    if spread:
+        p["spread"] = spread
+    return p
+
+
+def radial(cx, cy, r, *stops, focus=None):
+    p = {"radial": [cx, cy, r] + (list(focus) if focus else []), "stops": [list(s) for s in stops]}
+    return p
+
+
+def alpha(color, a):
+    return {"color": color, "alpha": a}
+
+
+def draw(path, fill=None, stroke=None, width=1.0, evenodd=False, cap=None, join=None):
+    """One drawing entry: a path with an optional fill and an optional stroke of `width`."""
+    e = {"path": path}
+    if fill is not None:
+        e["fill"] = fill
+    if evenodd:
+        e["fillRule"] = "evenodd"
+    if stroke is not None:
+        s = {"paint": stroke, "width": width}
+        if cap:
+            s["cap"] = cap
+        if join:
+            s["join"] = join
+        e["stroke"] = s
+    return e
+
+
+# --- elements, keys, layers ------------------------------------------------------------------------------
+
+def _placed(e, name, t):
+    if name:
+        e["name"] = name
+    for k in ("x", "y", "scaleX", "scaleY", "rotation", "alpha"):
+        if k in t and t[k] is not None:
+            e[k] = round(t[k], 3)
+    unknown = set(t) - {"x", "y", "scaleX", "scaleY", "rotation", "alpha"}
+    if unknown:
+        raise ValueError(f"unknown placement fields {sorted(unknown)}")
+    return e
+
+
+def clip(symbol, name=None, **t):
+    """An instance of a symbol."""
+    return _placed({"symbol": symbol}, name, t)
+
+
+def shape(drawing, name=None, **t):
+    """A named shape of the file (a string) or an inline drawing (a list of entries)."""
+    return _placed({"shape": drawing}, name, t)
+
+
+def text(value, style=None, name=None, **t):
+    e = {"text": value}
+    if style:
+        e["style"] = style
+    return _placed(e, name, t)
+
+
+def key(frame, elements=None, tween=None):
+    k = {"frame": frame}
+    if tween:
+        k["tween"] = tween
+    if elements is not None:
+        k["elements"] = elements
+    return k
+
+
+def layer(name, *keys):
+    return {"name": name, "keys": list(keys)}
+
+
+def still(name, *elements, frame=1):
+    """A layer with one key that shows the elements from `frame` on."""
+    return layer(name, key(frame, list(elements)))
+
+
+class Library:
+    def __init__(self):
+        self.shapes = {}
+        self.symbols = {}
+
+    def shape(self, name, *entries):
+        if name in self.shapes:
+            raise ValueError(f"shape {name} defined twice")
+        self.shapes[name] = list(entries)
+        return name
+
+    def symbol(self, name, layers=(), cls=None, frames=None, labels=None, stops=None):
+        if name in self.symbols:
+            raise ValueError(f"symbol {name} defined twice")
+        s = {}
+        if cls:
+            s["class"] = cls
+        if frames:
+            s["frames"] = frames
+        if labels:
+            s["labels"] = labels
+        if stops:
+            s["stops"] = sorted(set(stops))
+        s["layers"] = list(layers)
+        self.symbols[name] = s
+        return name
+
+    def write(self, file_name, note):
+        data = {"library": 1, "_note": note, "shapes": self.shapes, "symbols": self.symbols}
+        path = os.path.join(CLIPS, file_name)
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(data, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+        return path
