@@ -1,21 +1,18 @@
 #include "app/GameFactory.h"
 
-#include "app/demo/DemoRoot.h"
 #include "platform/display/ClassInfo.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/ClipLibrary.h"
+#include "shell/GameClasses.h"
 
 #include <ostream>
 
 namespace tav::app {
 
-void registerGameClasses() {
-    ClassRegistry::global().add<DemoRoot>();
-}
-
 std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage& stage, std::string& error) {
-    registerGameClasses();
+    using game::ROOT_SYMBOL;
+    game::registerGameClasses();
     if (!library.find(ROOT_SYMBOL)) {
         error = std::string("the clip library has no symbol \"") + ROOT_SYMBOL + "\"";
         return nullptr;

@@ -1,6 +1,5 @@
 #include "app/HeadlessHost.h"
 
-#include "BuildSettings.h"
 #include "app/CommandLine.h"
 #include "app/GameFactory.h"
 #include "app/ObjectPath.h"
@@ -27,7 +26,9 @@ namespace tav::app {
 namespace {
 
 const std::string SCRIPTS = std::string(TAVIRELLE_TEST_DATA) + "/scripts/";
-const std::string DEMO_SCRIPT = std::string(settings::ASSET_DIR) + "/scripts/demo.txt";
+// The host is tested on the small demo library, whose root is the test's DemoRoot class.
+const std::string DEMO_ASSETS = std::string(TAVIRELLE_TEST_DATA) + "/demo";
+const std::string DEMO_SCRIPT = DEMO_ASSETS + "/demo.txt";
 
 struct HostRun {
     int code;
@@ -39,6 +40,7 @@ struct HostRun {
 };
 
 HostRun runHost(HeadlessOptions options) {
+    if (options.assetsDir.empty()) options.assetsDir = DEMO_ASSETS;
     LogRecorder log;
     std::ostringstream messages;
     int code = HeadlessHost(std::move(options), messages).run();
@@ -172,7 +174,7 @@ TEST(HeadlessDemoTest, TheStartButtonAsksForTheHandCursor) {
     VirtualClock clock(30);
     Runtime runtime(clock);
     auto library = ClipLibrary::make();
-    ASSERT_TRUE(library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips").ok());
+    ASSERT_TRUE(library->loadDirectory(DEMO_ASSETS + "/clips").ok());
     std::string error;
     auto root = createGameRoot(*library, runtime.stage(), error);
     ASSERT_TRUE(root) << error;
@@ -210,12 +212,12 @@ TEST(HeadlessCommandLineTest, PassesItsOptionsToTheHost) {
     std::string err;
     // At 10 fps the frame at 100 ms is the first one, so the spinner has moved one frame only.
     const std::string script = SCRIPTS + "waitms.txt";
-    EXPECT_EQ(runArgs({"--headless", "--script", script.c_str(), "--fps", "10"}, err), 1);
+    EXPECT_EQ(runArgs({"--headless", "--script", script.c_str(), "--fps", "10", "--assets", DEMO_ASSETS.c_str()}, err), 1);
     EXPECT_NE(err.find(script + ":5: expect-frame: expected \"spinner\" on frame 4, found frame 2"),
               std::string::npos)
         << err;
     EXPECT_EQ(
-        runArgs({"--headless", "--script", script.c_str(), "--fps", "30", "--assets", settings::ASSET_DIR},
+        runArgs({"--headless", "--script", script.c_str(), "--fps", "30", "--assets", DEMO_ASSETS.c_str()},
                 err),
         0)
         << err;

@@ -2,7 +2,6 @@
 // the window's scale, the hand cursor, touch, resizing, the back key, closing and exit codes.
 #include "app/desktop/DesktopHost.h"
 
-#include "BuildSettings.h"
 #include "app/ObjectPath.h"
 #include "support/ScopedEnv.h"
 #include "platform/Runtime.h"
@@ -58,6 +57,7 @@ Clip& rootClip(Runtime& runtime) { return dynamic_cast<Clip&>(*runtime.stage().g
 class DesktopHostTest : public ::testing::Test {
 protected:
     DesktopHostTest() : video("SDL_VIDEODRIVER", "dummy") {
+        options.assetsDir = std::string(TAVIRELLE_TEST_DATA) + "/demo"; // the demo library, not the game's art
         options.mute = true;
         options.fps = 100;
         options.seed = 1;

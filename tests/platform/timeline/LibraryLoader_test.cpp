@@ -479,10 +479,10 @@ TEST(LibraryLoader, StrokeFillRuleAndTextStyle) {
 
 TEST(LibraryLoader, DemoLibraryLoadsAndBuilds) {
     auto lib = ClipLibrary::make();
-    auto result = lib->loadFile(std::string(settings::ASSET_DIR) + "/clips/demo.json");
+    auto result = lib->loadFile(std::string(TAVIRELLE_TEST_DATA) + "/demo/clips/demo.json");
     ASSERT_TRUE(result.ok()) << result.error;
 
-    const Symbol* rootSymbol = lib->find("DemoRoot");
+    const Symbol* rootSymbol = lib->find("GameRoot");
     ASSERT_NE(rootSymbol, nullptr);
     EXPECT_EQ(rootSymbol->className, "DemoRoot");
     EXPECT_EQ(rootSymbol->totalFrames, 3);
@@ -497,7 +497,7 @@ TEST(LibraryLoader, DemoLibraryLoadsAndBuilds) {
     EXPECT_DOUBLE_EQ(only(*spinner, 12).transform.rotation, 330);
     EXPECT_EQ(lib->find("DemoRing")->elementsOf(1).at(0).shape->graphics.at(0).fillRule, FillRule::EvenOdd);
 
-    auto root = lib->create("DemoRoot");
+    auto root = lib->create("GameRoot");
     ASSERT_NE(root, nullptr);
     root->stop();
     auto* button = root->getChildAs<Clip>("startBtn");

@@ -1,11 +1,15 @@
-#include "app/demo/DemoRoot.h"
+#include "support/DemoRoot.h"
 
 #include "platform/Runtime.h"
 #include "platform/events/KeyEvent.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/display/ClassInfo.h"
 #include "platform/io/DebugLog.h"
 
-namespace tav::app {
+namespace tav::test {
+
+// The demo library names this class for its root symbol.
+[[maybe_unused]] const bool DEMO_ROOT_REGISTERED = (ClassRegistry::global().add<DemoRoot>(), true);
 
 DemoRoot::~DemoRoot() {
     if (auto stage = _keyStage.lock())
@@ -70,4 +74,4 @@ void DemoRoot::onRemovedFromStage(Event&) {
     _keyStage.reset();
 }
 
-} // namespace tav::app
+} // namespace tav::test

@@ -1,6 +1,6 @@
 #pragma once
 // The demo's root clip: a start button leads to a star to press, which leads to the end screen, where the
-// back key quits. A stand-in until the game's own root exists, and a small live example of the runtime.
+// back key quits. The host tests play it (tests/data/demo), so they do not depend on the game's art.
 #include "platform/display/Clip.h"
 #include "platform/time/TimerQueue.h"
 
@@ -10,10 +10,10 @@ class MouseEvent;
 class Stage;
 } // namespace tav
 
-namespace tav::app {
+namespace tav::test {
 
 class DemoRoot : public Clip {
-    TAV_CLASS(DemoRoot, tav::Clip, "app.demo")
+    TAV_CLASS(DemoRoot, tav::Clip, "tests")
 
   public:
     /// How long after pressing the star the end screen comes.
@@ -36,4 +36,4 @@ class DemoRoot : public Clip {
     TimerId _doneTimer = 0;
 };
 
-} // namespace tav::app
+} // namespace tav::test

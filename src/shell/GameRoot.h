@@ -1,0 +1,142 @@
+#pragma once
+// The root clip of the game. Its eight frames are the screens; every piece of game state for the whole run
+// is a field of this one object, and every screen's logic is an operation of it. The operations are
+// defined next to the subsystem they belong to (shell/, makeover/, ...); this header is the one place that
+// lists them all.
+#include "makeover/DollRecords.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Filters.h"
+#include "platform/media/Sound.h"
+#include "platform/media/SoundChannel.h"
+#include "platform/time/TimerQueue.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tav {
+class Event;
+class KeyEvent;
+class MouseEvent;
+} // namespace tav
+
+namespace tav::game {
+
+/// A clip carrying a numeric tag (the brush the player carries on the makeup screen).
+class TaggedClip : public Clip {
+    TAV_CLASS(TaggedClip, tav::Clip, "shell")
+
+  public:
+    int id = 0;
+};
+
+class GameRoot : public Clip {
+    TAV_CLASS(GameRoot, tav::Clip, "shell")
+
+  public:
+    /// The loop count that makes the music loop for ever (the largest 32-bit signed integer).
+    static constexpr int MUSIC_LOOPS = 2147483647;
+    static constexpr double MUSIC_VOLUME = 0.3;
+    /// The deferrals of the start page and the level select, in ms.
+    static constexpr std::int64_t AFTER_HANDLER_MS = 1;
+    static constexpr std::int64_t ARM_MUTE_MS = 10;
+    static constexpr std::int64_t LEVEL_PRESS_DELAY_MS = 250;
+    static constexpr std::int64_t SLIDESHOW_INTERVAL_MS = 2000;
+
+    GameRoot();
+    ~GameRoot() override;
+
+    // --- Start-up, screen machine and per-screen wiring (shell/ScreenMachine.cpp, shell/StartPage.cpp) ---
+    /// The one way a screen moves on.
+    void Levelupfun();
+    void Levelupfun1();
+    /// The transition animation reached its last frame: the new screen goes live.
+    void tweedsfun();
+    void addlistFun();
+    /// Starts the title animation and shows the mute button's sound-on look.
+    void ddfun1();
+
+    // --- Music, sound effects and mute (shell/Music.cpp) ---
+    /// Starts the music from its beginning, looping, at the music volume.
+    void hgihjkgh();
+    /// Arms the mute button.
+    void stnfun();
+    void muteSound(MouseEvent& e);
+    void muteFunction();
+    /// Plays the library sound `name` once at full volume, unless muted.
+    void clpSound(const std::string& name);
+
+    // --- Title, story and level select (shell/TitleScreen.cpp, shell/LevelSelect.cpp) ---
+    void dressChangeFun();
+    void playFun();
+    void stnbtnfun1(MouseEvent& e);
+    void unlockFun();
+    void levelAccessFun();
+    void levelselectedFun(MouseEvent& e);
+    void levelselectedoverFun(MouseEvent& e);
+    void levelselectedoutFun(MouseEvent& e);
+
+    // --- Hooks into the screens that follow the level select (shell/LaterScreenHooks.cpp) ---
+    void enterMakeupScreen();
+    void enterWardrobeScreen();
+    void enterCameraScreen();
+    void enterShowPage();
+    void addmakeUpFun();
+    void addDressUpFun();
+    void panelNavFun1(MouseEvent& e);
+    void panelNavFun2(MouseEvent& e);
+    void dressUpFinishFun(MouseEvent& e);
+    void cameraTakenFun(MouseEvent& e);
+    void fun19(MouseEvent& e);
+    void saveImage(MouseEvent& e);
+    /// Video ads and the remote ad settings, started once at start-up.
+    void setUpVideoAds();
+    void phpcall();
+
+    // --- Shell state ---
+    std::int32_t thumbCount = 0; ///< the show page's thumbnail alternation; lasts for the run
+    double level = 1;            ///< 1: the level select leads to the makeup; 2: to the wardrobe
+    bool pauseSound = false;     ///< sound effects muted
+    std::int32_t i = 0;          ///< loop counters shared by the handlers
+    std::int32_t j = 0;
+    std::int32_t sno = 0;        ///< number taken from the name of the control last picked
+    std::int32_t innerLevel = 1; ///< the doll being made over, 1 to 5; 6 after the fifth photo
+    GlowFilter glow1;            ///< highlight shared by the makeup and wardrobe screens
+    std::int32_t dollChangeCount = 0; ///< the title slideshow's next step, 0 to 10
+    TimerId changeId = 0;             ///< the title slideshow's timer
+    std::shared_ptr<TaggedClip> dummc; ///< the brush the player carries on the makeup screen
+
+    // --- Doll records and working selections ---
+    MakeUpFrames dummyArray;   ///< the makeup screen's face, frame by frame
+    DollRecords dollRecords;   ///< indexed by innerLevel
+    DressRecord dressupArray1; ///< the wardrobe's working outfit
+
+    // --- Music ---
+    std::shared_ptr<SoundChannel> subSoundChannel; ///< the effect started last
+    SoundTransform bgTransform{MUSIC_VOLUME};
+    std::optional<Sound> bgSndObj;
+    std::shared_ptr<SoundChannel> bgChannel;
+
+    // --- Children the screens place, found by instance name (null when the frame does not place them) ---
+    Clip* transitionClip() const; ///< the `txt` of `leveluppans`
+    Clip* muteButton() const;
+    Clip* childClip(std::string_view name) const;
+
+    /// Runs `fn` on this root `ms` later (a one-shot timer that does nothing once the root is gone).
+    TimerId callLater(std::int64_t ms, void (GameRoot::*fn)());
+    TimerId callEvery(std::int64_t ms, void (GameRoot::*fn)());
+
+  protected:
+    void construct() override;
+
+  private:
+    void registerFrameScripts();
+    void enterStartPage();
+    void onKeyDown(KeyEvent& e);
+};
+
+/// The game root that `object` is shown under, or null (for clips that call back into the root).
+GameRoot* gameRootOf(const DisplayObject& object);
+
+} // namespace tav::game

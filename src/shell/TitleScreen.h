@@ -1,0 +1,19 @@
+#pragma once
+// The title screen's clip: its intro waits on frame 1, starts the outfit slideshow at frame 7 and arms the
+// start button at frame 43.
+#include "platform/display/Clip.h"
+
+namespace tav::game {
+
+class TitleScreen : public Clip {
+    TAV_CLASS(TitleScreen, tav::Clip, "shell")
+
+  public:
+    static constexpr int SLIDESHOW_FRAME = 7;
+    static constexpr int START_BUTTON_FRAME = 43;
+
+  protected:
+    void construct() override;
+};
+
+} // namespace tav::game

@@ -1,0 +1,143 @@
+// The art the shell's code reaches: every instance name, clip class and frame count it relies on exists in
+// the clip library, placed on the frames where the code looks for it, and every sound it plays exists.
+#include "BuildSettings.h"
+#include "platform/display/ClassInfo.h"
+#include "platform/media/SoundFile.h"
+#include "platform/timeline/ClipLibrary.h"
+#include "shell/GameClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace tav::game {
+namespace {
+
+class ShellLibraryTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        library = ClipLibrary::make();
+        auto loaded = library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips");
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        registerGameClasses();
+    }
+    static void TearDownTestSuite() { library.reset(); }
+
+    /// The element named `name` on `frame` of `symbol`; fails the test when there is none.
+    static const FrameElement* placed(const Symbol& symbol, int frame, std::string_view name) {
+        for (const FrameElement& e : symbol.elementsOf(frame))
+            if (e.name == name) return &e;
+        ADD_FAILURE() << symbol.name << " has no \"" << name << "\" on frame " << frame;
+        return nullptr;
+    }
+    /// The symbol of the clip named `name` on frames `from` to `to`, one placement throughout.
+    static const Symbol* clipOn(const Symbol& symbol, int from, int to, std::string_view name) {
+        const FrameElement* first = placed(symbol, from, name);
+        if (!first || first->kind != ElementKind::Clip) return nullptr;
+        for (int f = from + 1; f <= to; ++f) {
+            const FrameElement* e = placed(symbol, f, name);
+            if (!e) return nullptr;
+            EXPECT_EQ(e->placementId, first->placementId) << name << " must stay one object to frame " << f;
+        }
+        return first->symbol;
+    }
+    static void expectClip(const Symbol* s, std::string_view className, int minFrames) {
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->className, className) << s->name;
+        EXPECT_GE(s->totalFrames, minFrames) << s->name;
+        if (!className.empty()) {
+            EXPECT_NE(ClassRegistry::global().find(className), nullptr) << className << " is not registered";
+            EXPECT_TRUE(s->stopFrames.empty()) << s->name << ": its class decides where it stops";
+        }
+    }
+
+    static std::shared_ptr<ClipLibrary> library;
+};
+std::shared_ptr<ClipLibrary> ShellLibraryTest::library;
+
+TEST_F(ShellLibraryTest, TheRootHasEightFramesWithTheScreensLabels) {
+    const Symbol* root = library->find(ROOT_SYMBOL);
+    expectClip(root, "GameRoot", 8);
+    EXPECT_EQ(root->totalFrames, 8);
+    const std::pair<const char*, int> labels[] = {{"startpage", 2}, {"storyline", 3}, {"levelselect", 4}, {"gamepage1", 5},
+                                                  {"gamepage2", 6}, {"gamepage3", 7}, {"showpage", 8}};
+    for (const auto& [label, frame] : labels) EXPECT_EQ(root->frameOfLabel(label), frame) << label;
+    EXPECT_EQ(root->labels.size(), 7u);
+}
+
+TEST_F(ShellLibraryTest, TheTransitionPanelAndMuteButtonAreCarriedAcrossEveryScreen) {
+    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol* panel = clipOn(root, 2, 8, "leveluppans");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_LT(placed(root, 2, "leveluppans")->transform.y, 0) << "above the stage on the start page";
+    for (int f = 3; f <= 8; ++f) EXPECT_GE(placed(root, f, "leveluppans")->transform.y, 0) << f;
+    const Symbol* txt = clipOn(*panel, 1, 1, "txt");
+    expectClip(txt, "Title2Animation", 18);
+    EXPECT_EQ(txt->totalFrames, 18);
+    EXPECT_TRUE(txt->elementsOf(1).empty()) << "between transitions it shows nothing";
+
+    const Symbol* mute = clipOn(root, 2, 8, "mute_btn");
+    expectClip(mute, "", 2);
+    EXPECT_TRUE(mute->stopsOn(1));
+}
+
+TEST_F(ShellLibraryTest, TheTitleHasTwoDressableDollsAndAStartButton) {
+    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol* title = clipOn(root, 2, 2, "ani");
+    expectClip(title, "TitleScreen", 43);
+    for (const char* doll : {"doll1", "doll2"}) {
+        SCOPED_TRACE(doll);
+        const Symbol* d = clipOn(*title, 1, 43, doll);
+        ASSERT_NE(d, nullptr);
+        const std::pair<const char*, int> parts[] = {{"dress", 12}, {"dress1", 12}, {"hair", 12}, {"bhair", 12},
+                                                     {"acc", 23},   {"acc1", 23},   {"acc2", 23}, {"acc3", 23}};
+        for (const auto& [part, frames] : parts) {
+            const Symbol* p = clipOn(*d, 1, 1, part);
+            ASSERT_NE(p, nullptr) << part;
+            EXPECT_GE(p->totalFrames, frames) << part;
+            EXPECT_TRUE(p->stopsOn(1)) << part << " must not play by itself";
+        }
+    }
+    EXPECT_NE(clipOn(*title, 30, 43, "start_btn"), nullptr);
+}
+
+TEST_F(ShellLibraryTest, TheStoryEndsOnItsPlayButton) {
+    const Symbol* story = clipOn(*library->find(ROOT_SYMBOL), 3, 3, "ani1");
+    expectClip(story, "StoryLine3", 397);
+    EXPECT_NE(clipOn(*story, 300, 397, "play1"), nullptr);
+}
+
+TEST_F(ShellLibraryTest, TheLevelPanelHasTwoButtonsWithLocksAndFaces) {
+    const Symbol* panel = clipOn(*library->find(ROOT_SYMBOL), 4, 4, "lpanel");
+    ASSERT_NE(panel, nullptr);
+    for (const char* name : {"lbtn1", "lbtn2"}) {
+        SCOPED_TRACE(name);
+        const Symbol* button = clipOn(*panel, 1, 1, name);
+        expectClip(button, "", 2);
+        EXPECT_TRUE(button->stopsOn(1));
+        expectClip(clipOn(*button, 1, 2, "llock"), "Lock", 30);
+        const Symbol* face = clipOn(*button, 1, 2, "panel");
+        expectClip(face, "", 2);
+        EXPECT_TRUE(face->stopsOn(1));
+    }
+}
+
+TEST_F(ShellLibraryTest, TheLaterScreensCarryTheControlsTheirWiringNames) {
+    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const std::pair<int, std::vector<const char*>> screens[] = {
+        {5, {"facc1", "facc2", "facc3", "facc4", "facc5", "facc6", "nxtfbtn"}},
+        {6, {"next1", "next2", "done"}},
+        {7, {"camdrg", "kht", "next2"}},
+        {8, {"replay", "saveBtn"}},
+    };
+    for (const auto& [frame, names] : screens)
+        for (const char* name : names) EXPECT_NE(clipOn(root, frame, frame, name), nullptr) << name;
+}
+
+TEST(ShellSoundsTest, EverySoundTheShellPlaysIsInTheAssets) {
+    for (const char* name : {"bgSnd", "clk", "unlck", "pclick"})
+        EXPECT_FALSE(findSoundFile(settings::ASSET_DIR, name).empty()) << name;
+}
+
+} // namespace
+} // namespace tav::game
