@@ -39,6 +39,7 @@ constexpr std::array COMMANDS{
     CommandInfo{"expect-visible", Kind::ExpectVisible, "PATH", 1},
     CommandInfo{"expect-hidden", Kind::ExpectHidden, "PATH", 1},
     CommandInfo{"expect-log", Kind::ExpectLog, "TEXT", -1},
+    CommandInfo{"expect-sound", Kind::ExpectSound, "NAME", 1},
     CommandInfo{"log", Kind::Log, "TEXT", -1},
 };
 
@@ -158,6 +159,7 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
         return {};
     case Kind::Shot:
     case Kind::ExpectLabel:
+    case Kind::ExpectSound:
         out.text = std::string(parts[1]);
         return {};
     case Kind::Down:

@@ -27,6 +27,7 @@ struct ScriptCommand {
         ExpectVisible, ///< path
         ExpectHidden,  ///< path
         ExpectLog,     ///< text: the whole log line
+        ExpectSound,   ///< text: a library sound's name
         Log,           ///< text
     };
 

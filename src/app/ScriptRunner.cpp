@@ -5,6 +5,7 @@
 #include "platform/display/Clip.h"
 #include "platform/io/DebugLog.h"
 #include "platform/io/Screenshot.h"
+#include "platform/media/SilentSoundSystem.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -213,6 +214,18 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
             fail(cmd, ScriptExit::CHECK_FAILED, "expected the log line " + quoted(cmd.text) + "; " + found);
         }
         break;
+    }
+    case Kind::ExpectSound: {
+        auto* sounds = dynamic_cast<SilentSoundSystem*>(_runtime.services().sound.get());
+        if (!sounds) fail(cmd, ScriptExit::BAD_SCRIPT, "this run's sound service keeps no record of what it played");
+        std::string played;
+        for (const SoundRecord& r : sounds->records()) {
+            if (r.kind != SoundRecord::Kind::Play) continue;
+            if (r.name == cmd.text) return;
+            if (played.find(quoted(r.name)) == std::string::npos) played += (played.empty() ? "" : ", ") + quoted(r.name);
+        }
+        fail(cmd, ScriptExit::CHECK_FAILED, "expected the sound " + quoted(cmd.text) + " to have started; " +
+                                                (played.empty() ? "no sound has started" : "started: " + played));
     }
     case Kind::Log:
         trace(cmd.text);

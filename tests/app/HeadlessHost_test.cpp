@@ -224,14 +224,16 @@ TEST(HeadlessCommandLineTest, PassesItsOptionsToTheHost) {
     EXPECT_EQ(runArgs({"--headless", "--script", script.c_str(), "--assets", TAVIRELLE_TEST_DATA}, err), 2);
 }
 
-TEST(HeadlessBinaryTest, PlaysTheDemoAndWritesTheLogFile) {
+TEST(HeadlessBinaryTest, PlaysTheGameFromTheTitleToTheLevelSelectAndWritesTheLogFile) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavirelle_headless_test";
+    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::filesystem::path logFile = dir / "run.log";
     const std::filesystem::path errFile = dir / "stderr.txt";
-    std::filesystem::remove(logFile);
-    const std::string cmd = std::string("'") + TAVIRELLE_BINARY + "' --headless --script '" + DEMO_SCRIPT +
-                            "' --seed 3 --log '" + logFile.string() + "' 2>'" + errFile.string() + "'";
+    const std::string script = std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/title-to-levelselect.txt";
+    const std::string cmd = std::string("'") + TAVIRELLE_BINARY + "' --headless --script '" + script +
+                            "' --seed 3 --shots '" + dir.string() + "' --log '" + logFile.string() + "' 2>'" +
+                            errFile.string() + "'";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -240,12 +242,14 @@ TEST(HeadlessBinaryTest, PlaysTheDemoAndWritesTheLogFile) {
     std::vector<std::string> lines;
     for (std::string line; std::getline(log, line);)
         lines.push_back(line);
-    for (const char* expected : {"demo: intro", "demo: play", "demo: done"})
+    for (const char* expected : {"ddfun1", "playFun", "stnbtnfun1", "Levelupfun", "Levelupfun1", "tweedsfun"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
     std::ifstream err(errFile);
     std::stringstream errText;
     errText << err.rdbuf();
-    EXPECT_EQ(errText.str(), "application exited with code 0\n");
+    EXPECT_EQ(errText.str(), "");
+    for (const char* shot : {"title.png", "levelselect.png"})
+        EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
     std::filesystem::remove_all(dir);
 }
 

@@ -8,6 +8,8 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
 #include "platform/io/Png.h"
+#include "platform/media/SilentSoundSystem.h"
+#include "platform/media/Sound.h"
 #include "platform/time/Clock.h"
 #include "support/TestSymbols.h"
 
@@ -258,6 +260,25 @@ TEST_F(ScriptRunnerTest, AnExitAskedForBeforeTheScriptRunsNothing) {
     runtime.application().exit(5);
     EXPECT_EQ(play("log first"), 5);
     EXPECT_FALSE(logged("first"));
+}
+
+TEST_F(ScriptRunnerTest, ExpectSoundChecksWhatTheRecordingSoundServiceStarted) {
+    EXPECT_EQ(play("expect-sound clk"), 2) << "no sound service that records";
+    EXPECT_NE(messages.str().find("t.txt:1: expect-sound: this run's sound service keeps no record"), std::string::npos)
+        << messages.str();
+
+    installSoundSystem(runtime, std::make_shared<SilentSoundSystem>());
+    messages.str("");
+    EXPECT_EQ(play("expect-sound clk"), 1);
+    EXPECT_NE(messages.str().find("expected the sound \"clk\" to have started; no sound has started"), std::string::npos)
+        << messages.str();
+    Sound("pop").play();
+    Sound("clk").play();
+    Sound("pop").play();
+    EXPECT_EQ(play("expect-sound clk\nexpect-sound pop"), 0) << messages.str();
+    messages.str("");
+    EXPECT_EQ(play("expect-sound bgSnd"), 1);
+    EXPECT_NE(messages.str().find("started: \"pop\", \"clk\"\n"), std::string::npos) << messages.str();
 }
 
 } // namespace
