@@ -345,10 +345,13 @@ def report(name, pcm, loop):
     line = f"{name}.wav: {len(pcm)} samples, {len(pcm) / RATE * 1000:.1f} ms, peak {peak} ({dbfs(peak):.2f} dBFS)"
     if loop:
         inner = max(abs(b - a) for a, b in zip(pcm, pcm[1:]))
+        w = RATE // 50  # 20 ms either side of the seam
+        around = max(abs(b - a) for side in (pcm[-w:], pcm[:w]) for a, b in zip(side, side[1:]))
         seam = abs(pcm[0] - pcm[-1])
-        line += (f", {len(pcm) // (4 * BEAT)} bars at {BPM} bpm; seam jump {seam} (largest inner jump {inner});"
-                 f" slopes end {pcm[-1] - pcm[-2]} / start {pcm[1] - pcm[0]}; ends {pcm[-1]} / {pcm[0]}")
-        assert seam <= inner
+        line += (f", {len(pcm) // (4 * BEAT)} bars at {BPM} bpm; seam jump {seam} (largest jump within 20 ms"
+                 f" of the seam {around}, anywhere {inner}); slopes end {pcm[-1] - pcm[-2]} / start"
+                 f" {pcm[1] - pcm[0]}; ends {pcm[-1]} / {pcm[0]}")
+        assert seam <= around
     else:
         onset = next(i for i, v in enumerate(pcm) if abs(v) >= 328)  # -40 dBFS
         tail = max(abs(v) for v in pcm[-RATE // 100:])
