@@ -278,10 +278,14 @@ def unlock():
     mix(out, 0, metal_click(rng, 0.08, 2350, 0.2), 0.8)
     mix(out, int(0.065 * RATE), metal_click(rng, 0.1, 1850, 0.6), 1.0)
     for k, note in enumerate((84, 88, 91, 96, 100)):
-        mix(out, int((0.15 + 0.06 * k) * RATE), bell(hz(note), 0.6, 0.22, ratio=3.5, index=0.9), 0.45 + 0.05 * k)
+        # A harmonic modulator, gentler as the notes climb, keeps the sidebands of the top notes below
+        # half the sample rate, where they would fold back as grit.
+        f = hz(note)
+        mix(out, int((0.15 + 0.06 * k) * RATE), bell(f, 0.6, 0.22, ratio=2.0, index=min(0.9, 1200 / f)),
+            0.45 + 0.05 * k)
     for _ in range(14):
         at = rng.uniform(0.2, 0.58)
-        mix(out, int(at * RATE), bell(rng.uniform(3200, 6400), 0.12, 0.025, ratio=2.7, index=0.4), 0.12)
+        mix(out, int(at * RATE), bell(rng.uniform(3200, 6400), 0.12, 0.025, index=0.0), 0.12)
     # Let the chime ring down to nothing within the sound's length.
     fade = int(0.2 * RATE)
     for i in range(fade):
