@@ -462,15 +462,17 @@ def lobe(x, y, rx, ry, deg):
 
 
 def braid(h, pts, size):
-    """A plait along a polyline: lobes leaning left and right in turn."""
-    parts = []
-    for k, (x, y) in enumerate(pts):
+    """A plait along a polyline: two columns of lobes, tilted in turn, half a step apart."""
+    dense = []
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        dense += [(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t) for t in (0, 0.5)]
+    dense.append(pts[-1])
+    parts = [draw(line(pts), None, h.lo, size * 1.2)]
+    for k, (x, y) in enumerate(dense):
         lean = 1 if k % 2 == 0 else -1
-        r = size * (1 - 0.3 * k / max(1, len(pts) - 1))
-        parts.append(draw(lobe(x + lean * r * 0.3, y, r * 1.2, r * 0.78, 32 * lean), h.fill(y - r, y + r),
-                          h.line, 1.6))
-        parts.append(draw(line([(x - lean * r * 0.6, y - r * 0.3), (x + lean * r * 0.5, y + r * 0.25)]), None,
-                          alpha(h.line, 0.5), 1.2))
+        r = size * (1 - 0.3 * k / max(1, len(dense) - 1))
+        parts.append(draw(lobe(x + lean * r * 0.32, y, r * 0.75, r * 0.45, -38 * lean), h.fill(y - r, y + r),
+                          h.line, 1.4))
     return parts
 
 
@@ -750,8 +752,7 @@ def dress_kimono():
         draw(spline([(-tw(254, 4), 250, 0), (tw(254, 4), 250, 0), (tw(282, 4), 284, 0), (-tw(282, 4), 284, 0)]),
              linear(0, 250, 0, 284, (0, "#ffe08a"), (1, "#e8a63a")), "#a86e1a", 1.6),
         draw(line([(-tw(262, 4), 266), (tw(262, 4), 266)]), None, "#c24a6a", 3),
-        draw(spline([(6, 266), (18, 258), (20, 276), (8, 270), (12, 292, 0), (4, 272)]), "#f27aad", "#a8365e",
-             1.2),
+        draw(circle(0, 266, 4.5), "#f27aad", "#a8365e", 1.2),
     ]
     sleeves = [
         c.shape(both([(28, 190), (46, 196), (60, 240), (74, 300, 0.3), (58, 314, 0.3), (44, 300), (40, 262),
@@ -931,7 +932,7 @@ def acc_tophat():
             draw(spline([(6, 46, 0), (8, 14, 0), (40, 14, 0), (42, 46, 0), (24, 50)]),
                  linear(8, 0, 42, 0, (0, "#5a4470"), (0.5, "#3a2a4a"), (1, "#241830")), "#1a1024", 1.6),
             draw(spline([(7, 38, 0), (41, 38, 0), (41.5, 45, 0), (24, 48), (6.5, 45, 0)]), "#ff6fa8"),
-            draw(spline([(40, 40), (60, 10), (68, -6, 0), (56, 12), (44, 36)]), "#ffc2dc", "#d87aa8", 1.2),
+            draw(spline([(40, 40), (58, 16), (66, 3, 0), (54, 18), (44, 36)]), "#ffc2dc", "#d87aa8", 1.2),
             draw(circle(40, 40, 5), "#ffd66b", "#c8941e", 1.2)]
 
 
@@ -1042,15 +1043,20 @@ def acc_fan():
 
 def acc_bouquet():
     x, y = HAND
-    parts = [draw(spline([(x - 6, y - 16, 0), (x + 14, y - 16, 0), (x + 8, y + 22, 0.3), (x, y + 22, 0.3)]),
+    parts = [draw(spline([(x - 10, y - 18, 0), (x + 18, y - 18, 0), (x + 8, y + 26, 0.3), (x, y + 26, 0.3)]),
                   "#8fd694", "#4a9a56", 1.4),
-             draw(spline([(x - 10, y - 2, 0), (x + 18, y - 2, 0), (x + 10, y + 10, 0), (x - 2, y + 10, 0)]),
-                  "#ffffff", "#d8a0c0", 1.2)]
-    cols = [("#ff8ab8", x - 8, y - 24), ("#ffd66b", x + 14, y - 26), ("#c9a6ff", x + 3, y - 36),
-            ("#ff6f8a", x + 4, y - 18), ("#9fe0ff", x - 12, y - 38), ("#ffffff", x + 18, y - 40)]
+             draw(spline([(x - 16, y - 4, 0), (x + 24, y - 4, 0), (x + 12, y + 12, 0), (x - 4, y + 12, 0)]),
+                  "#ffffff", "#d8a0c0", 1.2),
+             draw(spline([(x + 4, y + 4), (x + 16, y - 2), (x + 18, y + 10), (x + 8, y + 8, 0), (x + 14, y + 22, 0),
+                          (x + 4, y + 10)]), "#ff8ab8", "#c8558a", 1.2)]
+    cols = [("#ff8ab8", x - 12, y - 26), ("#ffd66b", x + 18, y - 28), ("#c9a6ff", x + 3, y - 42),
+            ("#ff6f8a", x + 4, y - 22), ("#9fe0ff", x - 16, y - 46), ("#ffffff", x + 22, y - 48)]
     for col, px, py in cols:
-        parts.append(draw(curl_ring(px, py, 8, 5, 1.6), col, dark(col, 0.35), 1.2))
-    parts.append(draw(dots([(px, py) for _, px, py in cols], 2.6), "#ffb12e"))
+        parts.append(draw(curl_ring(px, py, 10.5, 5, 2), col, dark(col, 0.35), 1.3))
+    parts.append(draw(dots([(px, py) for _, px, py in cols], 3.2), "#ffb12e"))
+    parts.append(draw(" ".join(lobe(px, py, 7, 3.5, a) for px, py, a in [(x - 24, y - 14, -30), (x + 30, y - 16, 30),
+                                                                        (x + 8, y - 60, -80)]),
+                      "#8fd694", "#4a9a56", 1.2))
     return parts
 
 
