@@ -871,7 +871,6 @@ DRESSES = [dress_slip, dress_gown, dress_party, dress_sailor, dress_ballgown, dr
 
 # --- accessories -------------------------------------------------------------------------------------------
 
-GOLD = linear(0, -10, 0, 10, (0, "#fff1a8"), (1, "#e0a82e"))
 
 
 def gold(y0, y1):
@@ -1121,10 +1120,10 @@ def acc_shopping_bag():
             draw(spline([(x - 18, y + 8, 0), (x + 24, y + 8, 0), (x + 24.5, y + 15, 0), (x - 18.5, y + 15, 0)]),
                  "#2e8a6e"),
             draw(heart(x + 3, y + 34, 9), "#ff8ab8", "#c8558a", 1.3),
-            draw(text_free(x + 3, y + 50), None, "#ffffff", 1.5)]
+            draw(squiggle(x + 3, y + 50), None, "#ffffff", 1.5)]
 
 
-def text_free(x, y):
+def squiggle(x, y):
     # a small scribbled ribbon under the heart
     return line([(x - 12, y), (x - 6, y - 3), (x, y), (x + 6, y - 3), (x + 12, y)])
 
