@@ -872,7 +872,6 @@ DRESSES = [dress_slip, dress_gown, dress_party, dress_sailor, dress_ballgown, dr
 # --- accessories -------------------------------------------------------------------------------------------
 
 
-
 def gold(y0, y1):
     return linear(0, y0, 0, y1, (0, "#fff1a8"), (0.5, "#f5c842"), (1, "#c8901e"))
 
