@@ -1,0 +1,145 @@
+// The doll's art (assets/clips/doll.json) keeps the names, frames and layout the game code relies on.
+#include "BuildSettings.h"
+#include "platform/display/Clip.h"
+#include "platform/display/Shape.h"
+#include "platform/timeline/ClipLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tav {
+namespace {
+
+class DollArtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        library = ClipLibrary::make();
+        auto loaded = library->loadFile(std::string(settings::ASSET_DIR) + "/clips/doll.json");
+        ASSERT_TRUE(loaded.ok()) << loaded.error;
+    }
+    static void TearDownTestSuite() { library.reset(); }
+
+    static Rect boundsOn(const std::string& symbol, int frame) {
+        auto clip = library->create(symbol);
+        clip->gotoAndStop(frame);
+        return clip->getBounds(nullptr);
+    }
+
+    static std::shared_ptr<ClipLibrary> library;
+};
+std::shared_ptr<ClipLibrary> DollArtTest::library;
+
+bool sameGraphic(const ShapeGraphic& a, const ShapeGraphic& b) {
+    return a.path.commands() == b.path.commands() && a.fill == b.fill && a.fillRule == b.fillRule &&
+           a.stroke == b.stroke;
+}
+
+bool sameElement(const FrameElement& a, const FrameElement& b) {
+    if (a.kind != b.kind || a.symbol != b.symbol || a.transform != b.transform) return false;
+    if (a.kind != ElementKind::Shape) return true;
+    const auto& ga = a.shape->graphics;
+    const auto& gb = b.shape->graphics;
+    return std::equal(ga.begin(), ga.end(), gb.begin(), gb.end(), sameGraphic);
+}
+
+bool sameArt(const Symbol& symbol, int f1, int f2) {
+    const auto& a = symbol.elementsOf(f1);
+    const auto& b = symbol.elementsOf(f2);
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), sameElement);
+}
+
+struct Part {
+    const char* symbol;
+    int frames;
+    int firstItem; ///< the frames firstItem..lastItem are items that must all look different
+    int lastItem;
+};
+
+const Part kParts[] = {
+    {"DressFront", 12, 1, 12}, {"DressBack", 12, 0, 0},  {"HairFront", 12, 1, 12},
+    {"HairBack", 12, 0, 0},    {"Accessory", 23, 1, 22},
+};
+
+TEST_F(DollArtTest, PartsHaveTheirFramesStopOnTheFirstAndFitTheDollBox) {
+    for (const Part& part : kParts) {
+        SCOPED_TRACE(part.symbol);
+        const Symbol* symbol = library->find(part.symbol);
+        ASSERT_NE(symbol, nullptr);
+        EXPECT_EQ(symbol->totalFrames, part.frames);
+        EXPECT_EQ(symbol->stopFrames, std::vector<int>{1});
+        for (int f = 1; f <= part.frames; ++f) {
+            Rect r = boundsOn(part.symbol, f);
+            if (r.isEmpty()) continue;
+            EXPECT_GE(r.x, -150) << "frame " << f;
+            EXPECT_LE(r.right(), 150) << "frame " << f;
+            EXPECT_GE(r.y, 0) << "frame " << f;
+            EXPECT_LE(r.bottom(), 560) << "frame " << f;
+        }
+    }
+    const Symbol* face = library->find("DollFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->totalFrames, 1);
+}
+
+TEST_F(DollArtTest, DollPlacesItsPartsBackToFrontAtTheOrigin) {
+    const Symbol* doll = library->find("Doll");
+    ASSERT_NE(doll, nullptr);
+    EXPECT_EQ(doll->totalFrames, 1);
+    EXPECT_TRUE(doll->className.empty());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"bhair", "HairBack"}, {"", "body"},     {"dress1", "DressBack"}, {"dress", "DressFront"},
+        {"face", "DollFace"},  {"hair", "HairFront"}, {"acc", "Accessory"}, {"acc1", "Accessory"},
+        {"acc2", "Accessory"}, {"acc3", "Accessory"},
+    };
+    const auto& elements = doll->elementsOf(1);
+    ASSERT_EQ(elements.size(), expected.size());
+    for (size_t i = 0; i < elements.size(); ++i) {
+        const FrameElement& e = elements[i];
+        SCOPED_TRACE(expected[i].second);
+        EXPECT_EQ(e.name, expected[i].first);
+        if (expected[i].first.empty()) {
+            EXPECT_EQ(e.kind, ElementKind::Shape); // the body: skin, leotard and shoes
+            continue;
+        }
+        ASSERT_EQ(e.kind, ElementKind::Clip);
+        EXPECT_EQ(e.symbol->name, expected[i].second);
+        EXPECT_EQ(e.transform, ElementTransform{});
+    }
+    Rect r = boundsOn("Doll", 1);
+    EXPECT_NEAR(r.x + r.width / 2, 0, 10);
+    EXPECT_GE(r.y, 0);
+    EXPECT_NEAR(r.bottom(), 548, 10);
+}
+
+TEST_F(DollArtTest, EveryItemLooksDifferentFromTheOthersOfItsPart) {
+    for (const Part& part : kParts) {
+        if (part.firstItem == 0) continue;
+        SCOPED_TRACE(part.symbol);
+        const Symbol* symbol = library->find(part.symbol);
+        ASSERT_NE(symbol, nullptr);
+        std::vector<Rect> bounds;
+        for (int f = part.firstItem; f <= part.lastItem; ++f) {
+            bounds.push_back(boundsOn(part.symbol, f));
+            EXPECT_FALSE(bounds.back().isEmpty()) << "frame " << f << " draws nothing";
+        }
+        for (int a = part.firstItem; a <= part.lastItem; ++a) {
+            for (int b = a + 1; b <= part.lastItem; ++b) {
+                bool sameBounds = bounds[size_t(a - part.firstItem)] == bounds[size_t(b - part.firstItem)];
+                EXPECT_FALSE(sameBounds && sameArt(*symbol, a, b)) << "frames " << a << " and " << b;
+            }
+        }
+    }
+}
+
+TEST_F(DollArtTest, AccessoryFrame23IsEmpty) {
+    const Symbol* accessory = library->find("Accessory");
+    ASSERT_NE(accessory, nullptr);
+    EXPECT_TRUE(accessory->elementsOf(23).empty());
+    EXPECT_TRUE(boundsOn("Accessory", 23).isEmpty());
+}
+
+} // namespace
+} // namespace tav
