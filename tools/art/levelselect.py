@@ -1,14 +1,15 @@
 """The level select's art (assets/clips/levelselect.json): LevelPanel, a board with the two level buttons
 LevelButton1 (makeup) and LevelButton2 (dress up), their faces and the padlock that unlocks (Lock)."""
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artlib import (Library, circle, clip, draw, ellipse, heart, key, layer, linear, polygon,  # noqa: E402
+from artlib import (Library, circle, clip, draw, heart, key, layer, linear, num, polygon,  # noqa: E402
                     radial, rrect, shape, still, alpha)
 from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, LILAC_LIGHT, MINT,  # noqa: E402
-                   MINT_DARK, MINT_DEEP, PINK, PINK_DARK, PINK_DEEP, PINK_LIGHT, WHITE, banner_shape,
+                   MINT_DEEP, PINK, PINK_DARK, PINK_DEEP, PINK_LIGHT, WHITE, banner_shape,
                    hearts_path, label, sparkle_path)
 
 FACE_W, FACE_H, FACE_R = 190, 230, 26
@@ -77,12 +78,24 @@ def lock_symbol(L):
                    draw(rrect(-26, -4, 52, 10, 5), alpha(WHITE, 0.45)),
                    draw(heart(0, 20, 11), "#8a5a10"),
                    draw("M0 22 V34", None, "#8a5a10", 5, cap="round"))
+    def shackle(lift=0, turn=0):
+        # the U of the shackle, lifted and swung about its right leg
+        pts = [(-22, -8), (-22, -28), (-22, -52), (0, -52), (22, -52), (22, -28), (22, -8)]
+        c, s_ = math.cos(math.radians(turn)), math.sin(math.radians(turn))
+        px, py = 22, -8 - lift
+
+        def t(p):
+            x, y = p[0] - px, p[1] - lift - py
+            return f"{num(px + x * c - y * s_)} {num(py + x * s_ + y * c)}"
+        q = [t(p) for p in pts]
+        return f"M{q[0]} L{q[1]} Q{q[2]} {q[3]} Q{q[4]} {q[5]} L{q[6]}"
+    closed_path, open_path = shackle(), shackle(18, 0) + " L22 -8"
     closed = L.shape("lock_shackle_closed",
-                     draw("M-22 -8 V-28 Q-22 -52 0 -52 Q22 -52 22 -28 V-8", None, GOLD_DARK, 12, cap="round"),
-                     draw("M-22 -8 V-28 Q-22 -52 0 -52 Q22 -52 22 -28 V-8", None, "#e7e7f2", 7, cap="round"))
+                     draw(closed_path, None, GOLD_DARK, 12, cap="round"),
+                     draw(closed_path, None, "#e7e7f2", 7, cap="round"))
     opened = L.shape("lock_shackle_open",
-                     draw("M-22 -8 V-28 Q-22 -52 0 -52 Q22 -52 22 -28 V-8", None, GOLD_DARK, 12, cap="round"),
-                     draw("M-22 -8 V-28 Q-22 -52 0 -52 Q22 -52 22 -28 V-8", None, "#f5f5ff", 7, cap="round"))
+                     draw(open_path, None, GOLD_DARK, 12, cap="round"),
+                     draw(open_path, None, "#f5f5ff", 7, cap="round"))
     burst = L.shape("lock_burst", draw(" ".join(sparkle_path(px, py, 12) for px, py in
                                                 [(0, -80), (60, -40), (60, 40), (-60, 40), (-60, -40)]),
                                        WHITE, GOLD_DEEP, 1.5),
@@ -90,22 +103,21 @@ def lock_symbol(L):
                          GOLD))
 
     def lock(rot=0, x=0, y=0, a=1, open_=False, lift=0):
-        return [shape(opened if open_ else closed, x=x + (10 if open_ else 0), y=y - lift, rotation=rot + (18 if
-                                                                                                           open_ else 0),
-                      alpha=a),
+        # shackle and body share one transform so the lock turns as one piece
+        return [shape(opened if open_ else closed, x=x, y=y - lift, rotation=rot, alpha=a),
                 shape(body, x=x, y=y, rotation=rot, alpha=a)]
 
     return L.symbol("Lock", [
         layer("lock",
               key(1, lock()),
               key(2, lock(), "easeIn"),
-              key(5, lock(lift=4), "easeOut"),
-              key(6, lock(open_=True, lift=16), "easeInOut"),
-              key(9, lock(rot=-14, open_=True, lift=16), "easeInOut"),
-              key(12, lock(rot=14, open_=True, lift=16), "easeInOut"),
-              key(15, lock(rot=-8, open_=True, lift=16), "easeInOut"),
-              key(17, lock(rot=0, open_=True, lift=16), "easeIn"),
-              key(29, lock(rot=40, x=30, y=150, a=0, open_=True, lift=16)),
+              key(5, lock(lift=5), "easeOut"),
+              key(6, lock(open_=True, lift=0), "easeInOut"),
+              key(9, lock(rot=-14, open_=True, lift=0), "easeInOut"),
+              key(12, lock(rot=14, open_=True, lift=0), "easeInOut"),
+              key(15, lock(rot=-8, open_=True, lift=0), "easeInOut"),
+              key(17, lock(rot=0, open_=True, lift=0), "easeIn"),
+              key(29, lock(rot=40, x=30, y=150, a=0, open_=True, lift=0)),
               key(30)),
         layer("burst",
               key(6, [shape(burst, scaleX=0.4, scaleY=0.4, alpha=1)], "easeOut"),

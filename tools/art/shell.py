@@ -222,7 +222,6 @@ def transition(L):
     """Two heart-patterned curtains, a valance and a heart badge; frame 2 covers the stage, then it opens."""
     def edge(side):
         # the inner edge: a column of soft scallops, never inside x = 400 from its own side
-        pts = []
         d = 1 if side == "L" else -1
         y = -10
         path = f"M{400} {y}"
@@ -381,10 +380,10 @@ def camera_frame(L):
         "M80 34 V52 Q80 60 72 60 H52", "M-52 60 H-72 Q-80 60 -80 52 V34"])
     art = L.shape("viewfinder",
                   draw(rrect(-80, -60, 160, 120, 10), alpha(WHITE, 0.12)),
-                  draw(corners, None, alpha(LILAC_DARK, 0.6), 8, cap="round"),
-                  draw(corners, None, WHITE, 4, cap="round"),
-                  draw("M-12 0 H12 M0 -12 V12", None, WHITE, 2.5, cap="round"),
-                  draw(circle(0, 0, 20), None, alpha(WHITE, 0.8), 1.5),
+                  draw(corners, None, WHITE, 9, cap="round"),
+                  draw(corners, None, LILAC_DARK, 4.5, cap="round"),
+                  draw("M-12 0 H12 M0 -12 V12", None, LILAC_DARK, 2.5, cap="round"),
+                  draw(circle(0, 0, 20), None, alpha(LILAC_DEEP, 0.8), 1.5),
                   draw(circle(62, -44, 5), "#ff4f6f", WHITE, 1.5))
     return L.symbol("CameraFrame", [still("art", shape(art))])
 

@@ -9,14 +9,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artlib import (Library, circle, clip, draw, ellipse, heart, key, layer, linear, num,  # noqa: E402
                     radial, rect, rrect, shape, still, text, alpha)
-from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, PINK, PINK_DARK,  # noqa: E402
+from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC_DARK, LILAC_DEEP, PINK, PINK_DARK,  # noqa: E402
                    PINK_DEEP, PINK_LIGHT, WHITE, hearts_path, label, scatter, sparkle_path, sparkle_symbol,
                    style)
 
 DOLL_SCALE = 0.8
 DOLL_Y = 150          # feet (doll y 545) at stage y 586
 DOLL1_X, DOLL2_X = 150, 650
-LOGO_Y = 88
+LOGO_Y = 96
 START_AT = (400, 505)
 
 
@@ -35,6 +35,9 @@ def background(L):
         draw(clouds, alpha(WHITE, 0.55)),
         draw(hearts_path(scatter(3, 16, 20, 200, 780, 560), 8), alpha(PINK, 0.35)),
         draw(" ".join(sparkle_path(x, y, 7) for x, y in scatter(9, 14, 20, 170, 780, 480)), alpha(WHITE, 0.95)),
+        # a big soft heart behind the middle of the stage
+        draw(heart(400, 330, 96), radial(400, 300, 140, (0, WHITE, 0.65), (1, PINK_LIGHT, 0.25)), alpha(WHITE, 0.9), 3),
+        draw(heart(400, 330, 80), None, alpha(PINK, 0.5), 2),
         # the stage floor with a scalloped edge and two podiums for the dolls
         draw("M0 520 " + " ".join(f"Q{num(i * 80 + 40)} 500 {num(i * 80 + 80)} 520" for i in range(10)) +
              " V600 H0 Z", linear(0, 500, 0, 600, (0, "#ffb3d9"), (1, "#f07fb8")), PINK_DEEP, 2),
@@ -68,7 +71,7 @@ def logo(L):
         words.append(text("Tavirelle", style(size, PINK_DEEP, w), x=-w / 2 + dx, y=y0 + dy))
     words.insert(0, text("Tavirelle", style(size, LILAC_DARK, w), x=-w / 2 + 2, y=y0 + 7))
     words.append(text("Tavirelle", style(size, WHITE, w), x=-w / 2, y=y0))
-    return L.symbol("TitleLogo", [still("logo", shape(plaque), *words, shape(crown, x=-150, y=-62, rotation=-14),
+    return L.symbol("TitleLogo", [still("logo", shape(plaque, scaleY=0.85), *words, shape(crown, x=-150, y=-62, rotation=-14),
                                         shape(twinkles))])
 
 
@@ -137,10 +140,10 @@ def main():
               key(14, lg(LOGO_Y - 14, 0.98, 1.04), "easeInOut"),
               key(18, lg(LOGO_Y))),
         layer("subtitle",
-              key(14, [shape(subtitle_body, x=400, y=182, alpha=0),
-                       *label("Makeover & Dress Up", 20, LILAC_DARK, 300, cx=400, cy=182, alpha=0)], "easeOut"),
-              key(22, [shape(subtitle_body, x=400, y=172),
-                       *label("Makeover & Dress Up", 20, LILAC_DARK, 300, cx=400, cy=172)])),
+              key(14, [shape(subtitle_body, x=400, y=204, alpha=0),
+                       *label("Makeover & Dress Up", 20, LILAC_DARK, 300, cx=400, cy=204, alpha=0)], "easeOut"),
+              key(22, [shape(subtitle_body, x=400, y=194),
+                       *label("Makeover & Dress Up", 20, LILAC_DARK, 300, cx=400, cy=194)])),
         layer("twinkles",
               key(10, twinkles(0), "easeOut"),
               key(18, twinkles(1))),
