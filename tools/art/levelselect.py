@@ -6,7 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artlib import (Library, circle, clip, draw, heart, key, layer, linear, num, polygon,  # noqa: E402
+from artlib import (Library, circle, clip, draw, heart, key, layer, linear, num,  # noqa: E402
                     radial, rrect, shape, still, alpha)
 from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, LILAC_LIGHT, MINT,  # noqa: E402
                    MINT_DEEP, PINK, PINK_DARK, PINK_DEEP, PINK_LIGHT, WHITE, banner_shape,
@@ -157,7 +157,7 @@ def main():
                          linear(0, -bh / 2, 0, bh / 2, (0, "#fffafd"), (1, LILAC_LIGHT)), LILAC_DEEP, 3),
                     draw(rrect(-bw / 2 + 12, -bh / 2 + 12, bw - 24, bh - 24, 24), None, alpha(LILAC, 0.9), 2),
                     draw(hearts_path([(-250, 170), (250, 170), (-250, -150), (250, -150)], 9), alpha(PINK, 0.7)),
-                    draw(polygon([(0, 150), (8, 160), (0, 170), (-8, 160)]), GOLD, GOLD_DEEP, 1))
+                    draw(hearts_path([(-26, 172), (0, 170), (26, 172)], 7), GOLD, GOLD_DEEP, 1))
     ribbon = banner_shape(L, "board_banner", w=380, h=54, top=LILAC, bottom=LILAC_DEEP, edge=LILAC_DARK)
     L.symbol("LevelPanel", [still(
         "board", shape(board), shape(ribbon, y=-bh / 2 + 4),
