@@ -1,0 +1,454 @@
+"""The game shell's art (assets/clips/shell.json): the root clip GameRoot with its eight frames, the
+screen-change curtain (TransitionPanel / Title2Animation), the mute button, the backgrounds of frames 4..8
+and the simple stand-in screens of frames 5..8 with their named controls.
+
+The helpers at the top (labels, pills, sparkles) are shared with title.py and levelselect.py.
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from artlib import (Library, circle, clip, draw, ellipse, heart, key, layer, linear, num, polygon,  # noqa: E402
+                    radial, rect, rrect, shape, still, text, alpha)
+
+# --- palette ---------------------------------------------------------------------------------------------
+PINK = "#ff8cc6"
+PINK_LIGHT = "#ffc4e1"
+PINK_DEEP = "#d9488f"
+PINK_DARK = "#a8306c"
+LILAC = "#c9a8f5"
+LILAC_LIGHT = "#e9dcff"
+LILAC_DEEP = "#8b5fd0"
+LILAC_DARK = "#5f3a9e"
+MINT = "#9ee9d0"
+MINT_DEEP = "#3caf8c"
+MINT_DARK = "#24775f"
+GOLD = "#ffd56b"
+GOLD_DEEP = "#d79a22"
+GOLD_DARK = "#9c6a0c"
+CREAM = "#fff5fb"
+WHITE = "#ffffff"
+
+
+# --- shared helpers --------------------------------------------------------------------------------------
+
+def style(size, color=WHITE, width=200, height=None, align="center", bold=True):
+    return {"font": "sans-serif", "size": size, "color": color, "bold": bold, "align": align,
+            "width": width, "height": height or round(size * 1.3)}
+
+
+def label(value, size, color=WHITE, width=200, cx=0, cy=0, shadow=None, **t):
+    """A bold label centred on (cx, cy); with `shadow`, a darker copy 2 px below it first."""
+    st = style(size, color, width)
+    out = []
+    if shadow:
+        out.append(text(value, style(size, shadow, width), x=cx - width / 2, y=cy - size * 0.58 + 2, **t))
+    out.append(text(value, st, x=cx - width / 2, y=cy - size * 0.58, **t))
+    return out
+
+
+def sparkle_path(cx, cy, r, thin=0.22):
+    """A four-pointed twinkle drawn with soft curves."""
+    k = r * thin
+    return (f"M{num(cx)} {num(cy - r)} Q{num(cx + k)} {num(cy - k)} {num(cx + r)} {num(cy)} "
+            f"Q{num(cx + k)} {num(cy + k)} {num(cx)} {num(cy + r)} Q{num(cx - k)} {num(cy + k)} {num(cx - r)} {num(cy)} "
+            f"Q{num(cx - k)} {num(cy - k)} {num(cx)} {num(cy - r)} Z")
+
+
+def pill(w, h, top, bottom, edge, r=None, gloss=0.35, width=3):
+    """A button body centred on (0, 0): a gradient rounded box with a darker rim and a soft top gloss."""
+    r = h / 2 if r is None else r
+    x, y = -w / 2, -h / 2
+    return [draw(rrect(x, y, w, h, r), linear(0, y, 0, y + h, (0, top), (1, bottom)), edge, width),
+            draw(rrect(x + 8, y + 5, w - 16, h * 0.38, min(r, h * 0.19)), alpha(WHITE, gloss))]
+
+
+def button_symbol(L, name, caption, w=150, h=56, colors=(PINK, PINK_DEEP, PINK_DARK), size=24, icon=None):
+    """A one-frame labelled button, origin at its centre; the filled body takes the presses."""
+    top, bottom, edge = colors
+    body = L.shape(f"{name}_body", *pill(w, h, top, bottom, edge))
+    elements = [shape(body)]
+    cx = 0
+    if icon:
+        elements.append(shape(icon, x=-w / 2 + h / 2 + 2))
+        cx = h / 4
+    elements += label(caption, size, WHITE, w, cx=cx, cy=1, shadow=edge)
+    return L.symbol(name, [still("art", *elements)])
+
+
+def hearts_path(points, s):
+    return " ".join(heart(x, y, s) for x, y in points)
+
+
+def scatter(seed, n, x0, y0, x1, y1):
+    """Deterministic pseudo-random points (a small LCG, so every run writes the same bytes)."""
+    v = seed
+    out = []
+    for _ in range(n):
+        v = (v * 1103515245 + 12345) % 2147483648
+        a = v / 2147483648
+        v = (v * 1103515245 + 12345) % 2147483648
+        b = v / 2147483648
+        out.append((x0 + a * (x1 - x0), y0 + b * (y1 - y0)))
+    return out
+
+
+def sparkle_symbol(L, name="Twinkle", color=WHITE, r=12, frames=24, phase=0):
+    """A looping twinkle: grows, turns and fades; plays on its own (decoration only)."""
+    art = L.shape(f"{name}_art", draw(sparkle_path(0, 0, r), color, None),
+                  draw(circle(0, 0, r * 0.22), WHITE))
+    half = frames // 2
+    return L.symbol(name, [layer(
+        "twinkle",
+        key(1, [shape(art, scaleX=0.3, scaleY=0.3, alpha=0.2, rotation=0)], "easeInOut"),
+        key(half, [shape(art, scaleX=1, scaleY=1, alpha=1, rotation=45)], "easeInOut"),
+        key(frames, [shape(art, scaleX=0.3, scaleY=0.3, alpha=0.2, rotation=90)]))], frames=frames)
+
+
+def banner_shape(L, name, w=340, h=56, top=PINK, bottom=PINK_DEEP, edge=PINK_DARK):
+    """A ribbon banner centred on (0, 0) with folded tails."""
+    x, y = -w / 2, -h / 2
+    tail = 46
+    left = polygon([(x + 16, y + 12), (x - tail, y + 12), (x - tail + 18, y + h / 2 + 10), (x - tail, y + h + 8),
+                    (x + 16, y + h + 8)])
+    right = polygon([(-x - 16, y + 12), (-x + tail, y + 12), (-x + tail - 18, y + h / 2 + 10), (-x + tail, y + h + 8),
+                     (-x - 16, y + h + 8)])
+    body = (f"M{num(x)} {num(y)} Q0 {num(y - 10)} {num(-x)} {num(y)} V{num(y + h)} Q0 {num(y + h - 10)} "
+            f"{num(x)} {num(y + h)} Z")
+    return L.shape(name,
+                   draw(left + " " + right, bottom, edge, 2.5),
+                   draw(body, linear(0, y - 10, 0, y + h, (0, top), (1, bottom)), edge, 3),
+                   draw(f"M{num(x + 10)} {num(y + 7)} Q0 {num(y - 3)} {num(-x - 10)} {num(y + 7)}", None,
+                        alpha(WHITE, 0.6), 2, cap="round"))
+
+
+def heading(L, caption, shape_name):
+    """A heading banner across the top centre of the stage, as root elements."""
+    return [shape(shape_name, x=400, y=48)] + label(caption, 30, WHITE, 400, cx=400, cy=46, shadow=PINK_DARK)
+
+
+# --- backgrounds of frames 4..8 ------------------------------------------------------------------------
+
+def backgrounds(L):
+    full = rect(0, 0, 800, 600)
+    sky = L.shape(
+        "bg_levelselect",
+        draw(full, linear(0, 0, 0, 600, (0, "#f6e6ff"), (0.6, "#e5cffb"), (1, "#ffd3ea"))),
+        draw(" ".join(circle(x, y, r) for x, y, r in
+                      [(90, 110, 70), (700, 90, 90), (740, 470, 120), (60, 520, 90), (400, 600, 140)]),
+             alpha(WHITE, 0.35)),
+        draw(hearts_path(scatter(7, 14, 20, 20, 780, 580), 9), alpha(PINK, 0.35)),
+        draw(" ".join(sparkle_path(x, y, 9) for x, y in scatter(11, 12, 20, 20, 780, 580)), alpha(WHITE, 0.9)))
+
+    vanity = L.shape(
+        "bg_makeup",
+        draw(full, linear(0, 0, 0, 600, (0, "#ffe3f1"), (1, "#ffc1df"))),
+        # soft vertical wallpaper stripes
+        draw(" ".join(rect(x, 0, 22, 430) for x in range(10, 800, 56)), alpha(WHITE, 0.3)),
+        # table top
+        draw("M0 430 H800 V600 H0 Z", linear(0, 430, 0, 600, (0, "#f7a8cf"), (1, "#e27bb0"))),
+        draw("M0 430 H800 V446 H0 Z", "#fbd0e5", PINK_DEEP, 1.5),
+        # the mirror with its bulbs
+        draw(ellipse(470, 250, 180, 150), linear(290, 100, 650, 400, (0, "#ffffff"), (1, "#dff3ff")),
+             GOLD_DEEP, 10),
+        draw(ellipse(470, 250, 168, 138), None, GOLD, 3),
+        draw(" ".join(circle(470 + 196 * math.cos(math.radians(a)), 250 + 166 * math.sin(math.radians(a)), 8)
+                      for a in range(-180, 1, 20)), "#fff7c9", GOLD_DEEP, 2),
+        draw("M350 165 Q380 130 420 120 M370 200 Q400 160 450 148", None, alpha(WHITE, 0.9), 6, cap="round"),
+        # bottles on the table
+        draw(rrect(660, 390, 34, 52, 8) + " " + rrect(704, 404, 28, 38, 7), alpha(LILAC_DEEP, 0.7),
+             LILAC_DARK, 2),
+        draw(rect(670, 376, 14, 16) + " " + rect(712, 392, 12, 14), GOLD, GOLD_DEEP, 1.5))
+
+    boutique = L.shape(
+        "bg_wardrobe",
+        draw(full, linear(0, 0, 0, 600, (0, "#e3fbf2"), (1, "#bdeedd"))),
+        draw(" ".join(circle(x, y, 5) for x, y in
+                      [(x, y) for y in range(40, 440, 60) for x in range(30 + (y // 60 % 2) * 30, 800, 60)]),
+             alpha(WHITE, 0.7)),
+        # clothes rails on both sides with garments
+        draw("M30 150 H250 M550 150 H770", None, GOLD_DEEP, 6, cap="round"),
+        draw(" ".join(f"M{x} 150 Q{x} 138 {x + 8} 138" for x in (60, 120, 180, 590, 650, 710)), None, "#8c8c9c",
+             2.5, cap="round"),
+        draw("M45 160 L75 160 L95 300 L25 300 Z M575 160 L605 160 L625 300 L555 300 Z", alpha(PINK, 0.85),
+             PINK_DEEP, 2),
+        draw("M105 160 L135 160 L150 270 L90 270 Z M635 160 L665 160 L680 270 L620 270 Z", alpha(LILAC, 0.9),
+             LILAC_DEEP, 2),
+        draw("M165 160 L195 160 L220 320 L140 320 Z M695 160 L725 160 L750 320 L670 320 Z", alpha(GOLD, 0.85),
+             GOLD_DEEP, 2),
+        # floor and a round rug for the doll
+        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#f3d9ec"), (1, "#e4b8d6"))),
+        draw(ellipse(400, 540, 190, 42), alpha(PINK, 0.6), PINK_DEEP, 2.5),
+        draw(ellipse(400, 540, 150, 30), None, alpha(WHITE, 0.7), 2))
+
+    studio = L.shape(
+        "bg_photo",
+        draw(full, radial(400, 280, 520, (0, "#f2e6ff"), (0.6, "#cdb6f2"), (1, "#9d7fd6"))),
+        # backdrop paper and spotlight beams
+        draw("M120 0 H680 V420 Q400 470 120 420 Z", linear(0, 0, 0, 460, (0, "#ffffff"), (1, "#f4e7ff")),
+             LILAC_DEEP, 2),
+        draw("M40 0 L120 0 L330 460 L250 470 Z M680 0 L760 0 L550 470 L470 460 Z", alpha(WHITE, 0.25)),
+        # floor
+        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#b89ae6"), (1, "#8d6cc8"))),
+        # lamps in the corners
+        draw(polygon([(30, 60), (80, 30), (100, 70), (50, 100)]) + " " + polygon([(770, 60), (720, 30), (700, 70),
+                                                                                 (750, 100)]),
+             "#4b3a6b", "#2e2145", 2),
+        draw(" ".join(sparkle_path(x, y, 8) for x, y in scatter(23, 10, 140, 40, 660, 400)), alpha(LILAC, 0.8)))
+
+    runway = L.shape(
+        "bg_show",
+        draw(full, linear(0, 0, 0, 600, (0, "#4d2a7a"), (0.55, "#8e3f9a"), (1, "#e46aa8"))),
+        draw(" ".join(circle(x, y, 1.5 + (i % 3)) for i, (x, y) in enumerate(scatter(5, 40, 0, 0, 800, 300))),
+             alpha(WHITE, 0.8)),
+        # curtains at the sides
+        draw("M0 0 H110 Q90 200 130 420 Q60 430 0 440 Z M800 0 H690 Q710 200 670 420 Q740 430 800 440 Z",
+             linear(0, 0, 140, 0, (0, "#c2185b"), (0.5, "#f06292"), (1, "#c2185b"), spread="reflect"),
+             "#7d1040", 2),
+        # the runway in perspective with its lights
+        draw("M330 250 H470 L720 600 H80 Z", linear(0, 250, 0, 600, (0, "#f8d9ef"), (1, "#ffffff")), GOLD_DEEP, 3),
+        draw(" ".join(circle(330 - (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) + " " +
+                      circle(470 + (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) for i in range(8)),
+             GOLD, GOLD_DEEP, 1),
+        draw("M400 0 L300 250 H500 Z", alpha(WHITE, 0.18)))
+    return {4: sky, 5: vanity, 6: boutique, 7: studio, 8: runway}
+
+
+# --- transition ------------------------------------------------------------------------------------------
+
+def transition(L):
+    """Two heart-patterned curtains, a valance and a heart badge; frame 2 covers the stage, then it opens."""
+    def edge(side):
+        # the inner edge: a column of soft scallops, never inside x = 400 from its own side
+        d = 1 if side == "L" else -1
+        y = -10
+        path = f"M{400} {y}"
+        while y < 610:
+            path += f" Q{400 + d * 34} {y + 22} {400} {y + 44}"
+            y += 44
+        return path, y
+    folds = linear(0, 0, 70, 0, (0, "#ffa6d2"), (0.5, "#e4609f"), (1, "#ffa6d2"), spread="repeat")
+    shapes = {}
+    for side in ("L", "R"):
+        path, y_end = edge(side)
+        outer = -20 if side == "L" else 820
+        body = path + f" L400 {y_end} H{outer} V-10 Z"
+        hx = [60, 130, 200, 270, 340] if side == "L" else [460, 530, 600, 670, 740]
+        hearts = hearts_path([(x + (20 if (i // 5) % 2 else 0), 30 + (i // 5) * 70)
+                              for i, x in enumerate(hx * 9)], 11)
+        shapes[side] = L.shape(f"curtain{side}",
+                               draw(body, folds, None),
+                               draw(hearts, alpha(WHITE, 0.4)),
+                               draw(path, None, GOLD_DEEP, 9),
+                               draw(path, None, GOLD, 4))
+    val_path = "M-10 -10 H810 V64 " + " ".join(
+        f"Q{num(810 - i * 820 / 10 - 41)} 110 {num(810 - (i + 1) * 820 / 10)} 64" for i in range(10)) + " Z"
+    valance = L.shape("valance",
+                      draw(val_path, linear(0, 0, 0, 110, (0, "#c9408a"), (1, "#f58bc0")), PINK_DARK, 3),
+                      draw("M-10 56 H810", None, GOLD, 5),
+                      draw(" ".join(circle(810 - (i + 0.5) * 82, 104, 7) for i in range(10)),
+                           GOLD, GOLD_DEEP, 2))
+    badge = L.shape("badge",
+                    draw(heart(0, 0, 78), radial(-20, -30, 120, (0, "#fff0f7"), (0.5, PINK), (1, PINK_DEEP)),
+                         GOLD_DEEP, 6),
+                    draw(heart(0, 0, 66), None, alpha(GOLD, 0.9), 3),
+                    draw(sparkle_path(-34, -28, 16), WHITE))
+    sparkle = L.shape("seam_sparkle", draw(sparkle_path(0, 0, 22), GOLD, GOLD_DEEP, 1.5),
+                      draw(circle(0, 0, 5), WHITE))
+    spark_pts = [(400, 120), (370, 230), (430, 330), (380, 450), (420, 540), (400, 300)]
+
+    def sparks(scale, a, turn, spread):
+        return [shape(sparkle, x=400 + (x - 400) * spread, y=y, scaleX=scale, scaleY=scale, alpha=a,
+                      rotation=turn) for x, y in spark_pts]
+
+    L.symbol("Title2Animation", [
+        layer("curtains",
+              key(2, [shape(shapes["L"], x=0), shape(shapes["R"], x=0)], "easeIn"),
+              key(5, [shape(shapes["L"], x=-24), shape(shapes["R"], x=24)], "easeInOut"),
+              key(17, [shape(shapes["L"], x=-440), shape(shapes["R"], x=440)]),
+              key(18)),
+        layer("valance",
+              key(2, [shape(valance, y=0)], "easeIn"),
+              key(16, [shape(valance, y=-130)]),
+              key(17)),
+        layer("badge",
+              key(2, [shape(badge, x=400, y=300, scaleX=1, scaleY=1)], "easeOut"),
+              key(4, [shape(badge, x=400, y=300, scaleX=1.12, scaleY=1.12)], "easeIn"),
+              key(9, [shape(badge, x=400, y=300, scaleX=1.9, scaleY=1.9, alpha=0)]),
+              key(10)),
+        layer("sparkles",
+              key(5, sparks(0.3, 0.4, 0, 1), "easeOut"),
+              key(10, sparks(1.1, 1, 60, 3), "easeIn"),
+              key(16, sparks(0.3, 0, 120, 6)),
+              key(17)),
+    ], cls="Title2Animation", frames=18)
+    L.symbol("TransitionPanel", [still("txt", clip("Title2Animation", "txt"))])
+
+
+# --- mute button -----------------------------------------------------------------------------------------
+
+def mute_button(L):
+    base = L.shape("mute_base",
+                   draw(circle(0, 2, 28), alpha(LILAC_DARK, 0.35)),
+                   draw(circle(0, 0, 28), radial(-8, -10, 34, (0, "#e6d4ff"), (1, LILAC_DEEP)), WHITE, 3),
+                   draw(circle(0, 0, 28), None, LILAC_DARK, 1.2),
+                   draw(ellipse(-4, -14, 14, 6), alpha(WHITE, 0.45)))
+    speaker = "M-15 -6 H-7 L3 -15 V15 L-7 6 H-15 Z"
+    on = L.shape("mute_on", draw(speaker, WHITE, LILAC_DARK, 1.5, join="round"),
+                 draw("M8 -7 Q13 0 8 7 M12 -13 Q21 0 12 13", None, WHITE, 3, cap="round"))
+    off = L.shape("mute_off", draw(speaker, alpha(WHITE, 0.75), LILAC_DARK, 1.5, join="round"),
+                  draw("M8 -8 L20 8 M20 -8 L8 8", None, PINK_DARK, 6.5, cap="round"),
+                  draw("M8 -8 L20 8 M20 -8 L8 8", None, "#ff6fae", 3.5, cap="round"))
+    L.symbol("MuteButton", [still("base", shape(base)),
+                            layer("icon", key(1, [shape(on)]), key(2, [shape(off)]))], frames=2, stops=[1])
+
+
+# --- stand-in screens ----------------------------------------------------------------------------------
+
+TOOLS = ["Shadow", "Lashes", "Blush", "Lips", "Liner", "Brows"]
+
+
+def tool_icons(L):
+    """Icons of the six makeup tools, about 40 px, centred on (0, 0), drawn at full height."""
+    icons = []
+    icons.append(L.shape("ico_shadow",
+                         draw(ellipse(0, 0, 22, 15), "#fdf0f7", PINK_DARK, 2),
+                         draw(circle(-10, -3, 6), "#b98ae8"), draw(circle(3, -5, 6), "#6fc7e8"),
+                         draw(circle(10, 6, 6), "#f39ac7"), draw(circle(-3, 7, 5), GOLD)))
+    icons.append(L.shape("ico_lashes",
+                         draw("M-20 2 Q0 -16 20 2 Q0 16 -20 2 Z", WHITE, "#4a2d5c", 2),
+                         draw(circle(0, 2, 7), "#7c4fb8"), draw(circle(-2, 0, 2.2), WHITE),
+                         draw("M-16 -4 L-20 -11 M-9 -9 L-11 -17 M0 -11 L0 -19 M9 -9 L11 -17 M16 -4 L20 -11",
+                              None, "#2d1b38", 2.5, cap="round")))
+    icons.append(L.shape("ico_blush",
+                         draw(circle(0, 0, 19), "#ffe1cf", "#c98a6e", 2),
+                         draw(ellipse(-10, 5, 6, 4) + " " + ellipse(10, 5, 6, 4), "#ff8fb4"),
+                         draw("M-8 -5 Q-6 -7 -4 -5 M4 -5 Q6 -7 8 -5 M-5 9 Q0 13 5 9", None, "#7a4a3a", 1.8,
+                              cap="round")))
+    icons.append(L.shape("ico_lips",
+                         draw("M-22 0 Q-12 -14 0 -6 Q12 -14 22 0 Q12 16 0 14 Q-12 16 -22 0 Z", "#ff4f8f",
+                              "#a3124a", 2),
+                         draw("M-20 0 Q0 5 20 0", None, "#a3124a", 1.8, cap="round"),
+                         draw(ellipse(-8, 7, 5, 2), alpha(WHITE, 0.6))))
+    icons.append(L.shape("ico_liner",
+                         draw("M-18 16 L10 -12 L18 -4 L-10 24 Z", "#7a5ad0", "#3d2775", 2, join="round"),
+                         draw("M10 -12 L16 -20 L24 -12 L18 -4 Z", GOLD, GOLD_DARK, 1.5, join="round"),
+                         draw("M-18 16 L-24 28 L-10 24 Z", "#2d1b38", "#2d1b38", 1.5, join="round")))
+    icons.append(L.shape("ico_brows",
+                         draw("M-22 6 Q-8 -14 20 -4 Q-6 -6 -22 6 Z", "#6b4226", "#3f2412", 1.8),
+                         draw("M-18 14 Q0 6 18 14", None, "#b98a6a", 2, cap="round")))
+    return icons
+
+
+def tool_buttons(L):
+    """facc1..facc6: round tool buttons drawn at half height (the root shows them at scaleY 2)."""
+    icons = tool_icons(L)
+    r = 34
+    disc = L.shape("tool_disc",
+                   draw(circle(0, 3, r), alpha(PINK_DARK, 0.3)),
+                   draw(circle(0, 0, r), radial(-10, -12, 44, (0, "#ffffff"), (1, PINK_LIGHT)), PINK_DEEP, 3),
+                   draw(circle(0, 0, r - 6), None, alpha(WHITE, 0.9), 2))
+    tag = L.shape("tool_tag", *pill(84, 24, LILAC, LILAC_DEEP, LILAC_DARK, gloss=0.3, width=2))
+    names = []
+    for i, (caption, icon) in enumerate(zip(TOOLS, icons), start=1):
+        h = 0.5
+        els = [shape(disc, scaleY=h), shape(icon, scaleY=h), shape(tag, y=(r + 10) * h, scaleY=h)]
+        els += label(caption, 15, WHITE, 84, cx=0, cy=0, scaleY=h)
+        # the label sits in the tag: move its box down by the tag's offset (already halved)
+        for e in els[3:]:
+            e["y"] = round(e["y"] * h + (r + 10) * h, 3)
+        names.append(L.symbol(f"ToolButton{i}", [still("art", *els)]))
+    return names
+
+
+def arrow_symbol(L, name, direction):
+    d = 1 if direction == "right" else -1
+    body = L.shape(f"{name}_art",
+                   draw(circle(0, 3, 32), alpha(MINT_DARK, 0.3)),
+                   draw(circle(0, 0, 32), radial(-8, -10, 40, (0, "#e9fff7"), (1, MINT_DEEP)), MINT_DARK, 3),
+                   draw(polygon([(-10 * d, -16), (14 * d, 0), (-10 * d, 16)]), WHITE, MINT_DARK, 2, join="round"),
+                   draw(ellipse(-4, -16, 14, 6), alpha(WHITE, 0.4)))
+    return L.symbol(name, [still("art", shape(body))])
+
+
+def camera_frame(L):
+    """The viewfinder: 160 x 120, origin at its centre; its clear glass still takes presses."""
+    corners = " ".join([
+        "M-80 -34 V-52 Q-80 -60 -72 -60 H-52", "M52 -60 H72 Q80 -60 80 -52 V-34",
+        "M80 34 V52 Q80 60 72 60 H52", "M-52 60 H-72 Q-80 60 -80 52 V34"])
+    art = L.shape("viewfinder",
+                  draw(rrect(-80, -60, 160, 120, 10), alpha(WHITE, 0.12)),
+                  draw(corners, None, WHITE, 9, cap="round"),
+                  draw(corners, None, LILAC_DARK, 4.5, cap="round"),
+                  draw("M-12 0 H12 M0 -12 V12", None, LILAC_DARK, 2.5, cap="round"),
+                  draw(circle(0, 0, 20), None, alpha(LILAC_DEEP, 0.8), 1.5),
+                  draw(circle(62, -44, 5), "#ff4f6f", WHITE, 1.5))
+    return L.symbol("CameraFrame", [still("art", shape(art))])
+
+
+def photo_hint(L):
+    body = L.shape("hint_body", *pill(300, 40, "#ffffff", LILAC_LIGHT, LILAC_DEEP, gloss=0.5, width=2))
+    return L.symbol("PhotoHint", [still("art", shape(body), *label("Tap to take the photo", 19, LILAC_DARK, 300))])
+
+
+def standins(L):
+    hd = banner_shape(L, "heading_banner")
+    tools = tool_buttons(L)
+    for name, caption, colors in [
+            ("NextButton", "Next", (PINK, PINK_DEEP, PINK_DARK)),
+            ("DoneButton", "Done", (MINT, MINT_DEEP, MINT_DARK)),
+            ("ReplayButton", "Replay", (LILAC, LILAC_DEEP, LILAC_DARK)),
+            ("SaveButton", "Save", (GOLD, GOLD_DEEP, GOLD_DARK))]:
+        button_symbol(L, name, caption, colors=colors)
+    arrow_symbol(L, "ArrowLeft", "left")
+    arrow_symbol(L, "ArrowRight", "right")
+    camera_frame(L)
+    photo_hint(L)
+
+    grid = [(80, 160), (180, 160), (80, 285), (180, 285), (80, 410), (180, 410)]
+    makeup = heading(L, "Makeup studio", hd) + [
+        clip(sym, f"facc{i}", x=x, y=y, scaleX=1, scaleY=2) for i, (sym, (x, y)) in enumerate(zip(tools, grid), 1)
+    ] + [clip("NextButton", "nxtfbtn", x=690, y=550)]
+    wardrobe = heading(L, "Wardrobe", hd) + [
+        clip("ArrowLeft", "next1", x=300, y=540), clip("ArrowRight", "next2", x=500, y=540),
+        clip("DoneButton", "done", x=690, y=550)]
+    photo = heading(L, "Photo shoot", hd) + [
+        clip("PhotoHint", "kht", x=400, y=112), clip("CameraFrame", "camdrg", x=400, y=300),
+        clip("NextButton", "next2", x=690, y=550)]
+    show = heading(L, "Fashion show", hd) + [
+        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)]
+    return {5: makeup, 6: wardrobe, 7: photo, 8: show}
+
+
+# --- the root --------------------------------------------------------------------------------------------
+
+MUTE_AT = (760, 40)
+
+
+def main():
+    L = Library()
+    bgs = backgrounds(L)
+    transition(L)
+    mute_button(L)
+    screens = standins(L)
+    L.symbol("GameRoot", [
+        layer("backgrounds", *[key(f, [shape(bgs[f])]) for f in range(4, 9)]),
+        layer("screens",
+              key(2, [clip("TitleScreen", "ani", x=0, y=0)]),
+              key(3, [clip("StoryLine3", "ani1", x=0, y=0)]),
+              key(4, [clip("LevelPanel", "lpanel", x=400, y=320)]),
+              *[key(f, screens[f]) for f in range(5, 9)]),
+        layer("transition",
+              key(2, [clip("TransitionPanel", "leveluppans", x=0, y=-700)]),
+              key(3, [clip("TransitionPanel", "leveluppans", x=0, y=0)])),
+        layer("mute", key(2, [clip("MuteButton", "mute_btn", x=MUTE_AT[0], y=MUTE_AT[1])])),
+    ], cls="GameRoot", frames=8, labels={
+        "startpage": 2, "storyline": 3, "levelselect": 4, "gamepage1": 5, "gamepage2": 6, "gamepage3": 7,
+        "showpage": 8})
+    L.write("shell.json", "Generated by tools/art/shell.py; do not edit by hand.")
+
+
+if __name__ == "__main__":
+    main()
