@@ -43,7 +43,9 @@ TEST(TitleTest, TheDollsChangeOutfitAtFrameSevenThenEveryTwoSecondsUntilStart) {
         return changes.size() == 12;
     }, 800);
     ASSERT_EQ(changes.size(), 12u);
-    EXPECT_EQ(changes[0].first, 200) << "the title animation reaches frame 7 on its sixth frame";
+    // The intro starts on the first frame (33 ms), which already moves it on to frame 3; frame 7 comes on
+    // the fifth.
+    EXPECT_EQ(changes[0].first, 166);
     for (std::size_t k = 1; k < changes.size(); ++k)
         EXPECT_EQ(changes[k].first - changes[k - 1].first, 2000) << "step " << k;
     EXPECT_EQ(changes[0].second, (Look{2, 2, 4, 15, 23, 23}));
