@@ -1,7 +1,8 @@
 // Draws one symbol of the clip library into a PNG, for artists and art generators checking their work:
 //   tavirelle_preview SYMBOL OUT.png [--frame N] [--set PATH=FRAME]... [--size WxH] [--at X,Y] [--scale S]
 //                     [--bg RRGGBB] [--assets DIR]
-// The symbol's instance is built as plain clips (no game classes), stopped on --frame, with each --set
+// The symbol's instance is built with the game's clip classes (their scripts find no game root here, so
+// they only stop their clips), stopped on --frame, with each --set
 // child (an instance-name path such as "doll1/dress") stopped on its frame, then drawn with its origin at
 // --at and scaled by --scale.
 #include "BuildSettings.h"
@@ -13,6 +14,7 @@
 #include "platform/io/Png.h"
 #include "platform/time/Clock.h"
 #include "platform/timeline/ClipLibrary.h"
+#include "shell/GameClasses.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,7 @@ int main(int argc, char** argv) {
 
     VirtualClock clock(30);
     Runtime runtime(clock);
+    game::registerGameClasses();
     auto library = ClipLibrary::make();
     if (auto loaded = library->loadDirectory(assets + "/clips"); !loaded.ok()) {
         std::cerr << loaded.error << "\n";
