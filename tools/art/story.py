@@ -481,7 +481,7 @@ def palace(pal):
     while x < 800:
         w = rnd.randint(38, 70)
         h = rnd.randint(40, 120)
-        sky.append(rrect(x, 430 - h, w - 4, h + 10, 4))
+        sky.append(rrect(x, 430 - h, min(w - 4, 800 - x), h + 10, 4))
         x += w
     ents.append(draw(" ".join(sky), pal["city"]))
     # towers
@@ -507,8 +507,9 @@ def palace(pal):
 
 def ground(pal):
     ents = [draw(rect(0, 428, 800, 172), linear(0, 428, 0, 600, (0, pal["ground1"]), (1, pal["ground2"]))),
-            draw(P("M", 366, 432, "L", 434, 432, "L", 560, 600, "L", 240, 600, "Z"), pal["carpet"],
-                 pal["carpetD"], 3),
+            draw(P("M", 366, 432, "L", 434, 432, "L", 560, 600, "L", 240, 600, "Z"), pal["carpet"]),
+            draw(P("M", 240, 600, "L", 366, 432, "L", 434, 432, "L", 560, 600), None, pal["carpetD"], 3,
+                 cap="butt"),
             # round bushes beside the palace
             draw(" ".join(circle(x, 430, r) for x, r in ((170, 30), (205, 22), (595, 22), (630, 30), (40, 26),
                                                           (760, 26))), pal["bush"], mix(pal["bush"], "#000000",
@@ -552,39 +553,107 @@ lib.shape("bgStorm",
                                                                                  "alpha": 0.45}),
           draw(P("M", 0, 0, "H", 800, "V", 60, "Q", 700, 110, 600, 70, "Q", 500, 120, 400, 80, "Q", 300, 125,
                  200, 76, "Q", 100, 115, 0, 70, "Z"), "#2a2748"))
-lib.symbol("StoryBgStorm", [still("art", shape("bgStorm"))])
+lib.symbol("StoryBgStorm", [still("art", shape("bgStorm"),
+                                  text("GALA", {"font": "sans-serif", "size": 18, "bold": True, "width": 140,
+                                                "height": 26, "align": "center", "color": "#a89ab8"}, x=330,
+                                       y=273))])
 lib.shape("cloudDark", draw(CLOUD, "#353156"), draw(P("M", -30, -10, "Q", 40, -50, 120, -20), None,
                                                      {"color": "#6a66a0", "alpha": 0.6}, 5, cap="round"))
 lib.symbol("StoryCloud", [still("art", shape("cloudDark"))])
 
-# magic: a bright glow with slowly turning rays and a round stage for the girls
-RAYS = " ".join(P("M", 0, 0, "L", 760 * math.cos(math.radians(a - 7)), 760 * math.sin(math.radians(a - 7)),
-                  "L", 760 * math.cos(math.radians(a + 7)), 760 * math.sin(math.radians(a + 7)), "Z")
-                for a in range(0, 360, 30))
-lib.shape("rays", draw(RAYS, {"color": "#ffffff", "alpha": 0.28}))
-lib.symbol("StoryRays", [layer("spin", key(1, [shape("rays")], "linear"),
-                                key(120, [shape("rays", rotation=29.75)]))], frames=120)
+# magic: a bright glow with shimmering rays and a round stage for the girls
+
+
+def clip_to_stage(pts):
+    """The part of a convex polygon inside the stage (Sutherland-Hodgman against its four edges)."""
+    edges = [(lambda p: p[0] >= 0, lambda p, q: (0, p[1] + (q[1] - p[1]) * (0 - p[0]) / (q[0] - p[0]))),
+             (lambda p: p[0] <= W, lambda p, q: (W, p[1] + (q[1] - p[1]) * (W - p[0]) / (q[0] - p[0]))),
+             (lambda p: p[1] >= 0, lambda p, q: (p[0] + (q[0] - p[0]) * (0 - p[1]) / (q[1] - p[1]), 0)),
+             (lambda p: p[1] <= H, lambda p, q: (p[0] + (q[0] - p[0]) * (H - p[1]) / (q[1] - p[1]), H))]
+    for inside, cut in edges:
+        out = []
+        for k, cur in enumerate(pts):
+            prev = pts[k - 1]
+            if inside(cur):
+                if not inside(prev):
+                    out.append(cut(prev, cur))
+                out.append(cur)
+            elif inside(prev):
+                out.append(cut(prev, cur))
+        pts = out
+        if not pts:
+            break
+    return pts
+
+
+def rays(cx, cy, first, step, half):
+    parts = []
+    for a in range(first, 360, step):
+        a0, a1 = math.radians(a - half), math.radians(a + half)
+        tri = [(cx, cy), (cx + 900 * math.cos(a0), cy + 900 * math.sin(a0)),
+               (cx + 900 * math.cos(a1), cy + 900 * math.sin(a1))]
+        parts.append(polygon(clip_to_stage(tri)))
+    return " ".join(parts)
+
+
+lib.shape("raysA", draw(rays(400, 250, 0, 30, 6), {"color": "#ffffff", "alpha": 0.3}))
+lib.shape("raysB", draw(rays(400, 250, 15, 30, 4), {"color": "#ffffff", "alpha": 0.3}))
+lib.symbol("StoryRays", [
+    loop_layer("a", 90, 0, [(0, {}, "easeInOut"), (45, {"alpha": 0.2}, "easeInOut")], lambda v: shape("raysA", **v)),
+    loop_layer("b", 90, 0, [(0, {"alpha": 0.15}, "easeInOut"), (45, {}, "easeInOut")],
+               lambda v: shape("raysB", **v))], frames=90)
 rnd_b = random.Random(5)
 BUBBLES = " ".join(heart(rnd_b.uniform(30, 770), rnd_b.uniform(120, 440), rnd_b.uniform(6, 13)) for _ in range(16))
 lib.shape("bgMagic",
           draw(rect(0, 0, 800, 600), radial(400, 250, 560, (0, "#fff5fb"), (0.4, "#ffc6e6"), (1, "#b995f0"))))
+STAGE_Y = 590 - 92 * math.sqrt(1 - (400 / 470) ** 2)
+RIM_Y = 590 - 92 * math.sqrt(1 - (398 / 470) ** 2)
 lib.shape("magicFront",
           draw(BUBBLES, {"color": "#ffffff", "alpha": 0.45}),
-          draw(ellipse(400, 590, 470, 92), linear(0, 500, 0, 680, (0, "#ffa6d6"), (1, "#d77fc0")), "#ffffff", 3))
-lib.symbol("StoryBgMagic", [still("base", shape("bgMagic")), still("rays", clip("StoryRays", x=400, y=250)),
+          draw(P("M", 0, STAGE_Y, "A", 470, 92, 0, 0, 1, 800, STAGE_Y, "L", 800, 600, "L", 0, 600, "Z"),
+               linear(0, 498, 0, 600, (0, "#ffa6d6"), (1, "#e08ac6"))),
+          draw(P("M", 2, RIM_Y, "A", 470, 92, 0, 0, 1, 798, RIM_Y), None, "#ffffff", 3, cap="butt"))
+lib.symbol("StoryBgMagic", [still("base", shape("bgMagic")), still("rays", clip("StoryRays")),
                             still("front", shape("magicFront"))])
 
-# rain: slanted streaks on a tile that repeats every (-40, 150), falling one tile per loop
+
+def clip_segment(x0, y0, x1, y1):
+    """The part of a segment inside the stage (Liang-Barsky), or None."""
+    t0, t1 = 0.0, 1.0
+    dx, dy = x1 - x0, y1 - y0
+    for p, q in ((-dx, x0), (dx, W - x0), (-dy, y0), (dy, H - y0)):
+        if p == 0:
+            if q < 0:
+                return None
+            continue
+        r = q / p
+        if p < 0:
+            t0 = max(t0, r)
+        else:
+            t1 = min(t1, r)
+        if t0 >= t1:
+            return None
+    return x0 + dx * t0, y0 + dy * t0, x0 + dx * t1, y0 + dy * t1
+
+
+# rain: slanted streaks on a tile that repeats every (-40, 150); each of the loop's frames shows the streaks
+# one step further down, cut to the stage
 rnd_r = random.Random(21)
-TILE = [(rnd_r.uniform(0, 960), rnd_r.uniform(0, 150), rnd_r.uniform(18, 30)) for _ in range(70)]
-streaks = []
-for row in range(-1, 5):
-    for x, y, ln in TILE:
-        xx, yy = x - 80 + row * -40, y + row * 150
-        streaks.append(P("M", xx, yy, "L", xx - ln * 0.27, yy + ln))
-lib.shape("rain", draw(" ".join(streaks), None, {"color": "#cfe4ff", "alpha": 0.7}, 2, cap="round"))
-lib.symbol("StoryRain", [layer("fall", key(1, [shape("rain", x=40, y=-150)], "linear"),
-                               key(8, [shape("rain", x=40 - 40 * 7 / 8, y=-150 + 150 * 7 / 8)]))], frames=8)
+TILE = [(rnd_r.uniform(0, 960), rnd_r.uniform(0, 150), rnd_r.uniform(18, 30)) for _ in range(64)]
+RAIN_STEPS = 6
+rain_keys = []
+for step in range(RAIN_STEPS):
+    streaks = []
+    off = step / RAIN_STEPS
+    for row in range(-1, 5):
+        for x, y, ln in TILE:
+            xx, yy = x - 40 + (row + off) * -40, y + (row + off) * 150 - 30
+            seg = clip_segment(xx, yy, xx - ln * 0.27, yy + ln)
+            if seg and abs(seg[3] - seg[1]) > 2:
+                streaks.append(P("M", seg[0], seg[1], "L", seg[2], seg[3]))
+    lib.shape(f"rain{step}", draw(" ".join(streaks), None, {"color": "#cfe4ff", "alpha": 0.7}, 2, cap="butt"))
+    rain_keys.append(key(step + 1, [shape(f"rain{step}")]))
+lib.symbol("StoryRain", [layer("fall", *rain_keys)], frames=RAIN_STEPS)
 
 lib.shape("flash", draw(rect(0, 0, 800, 600), "#ffffff"))
 BOLT = polygon([(0, 0), (-34, 96), (-8, 96), (-40, 200), (30, 74), (4, 74), (34, 0)])
@@ -705,7 +774,7 @@ lib.symbol("StoryCaption3", [still("ribbon", shape("ribbonLilac")), still("words
     ["Their hair, faces and dresses", "are all ruined!"], 27, 640, -4, outline="#3f2380"))])
 lib.symbol("StoryCaption4", [still("ribbon", shape("ribbonPink")), still("words", *lines_block(
     ["Only YOU can make them over", "in time for the Gala!"], 27, 640, -4, outline="#8a1f5c"))])
-lib.shape("beginHearts", draw(heart(-212, 4, 15) + " " + heart(212, 4, 15), "#ff6fae", "#ffffff", 2.5))
+lib.shape("beginHearts", draw(heart(-250, 4, 15) + " " + heart(250, 4, 15), "#ff6fae", "#ffffff", 2.5))
 lib.symbol("StoryCaptionBegin", [still("hearts", shape("beginHearts")), still("words", *lines_block(
     ["Let's begin!"], 58, 400, 0, outline="#7a2a9a", r=3.5, shadow="#3a1050"))])
 
@@ -735,9 +804,9 @@ def pop(sym, f, x, y, name=None, settle=14, over=1.1, start=0.3):
             key(f + settle, [clip(sym, name, x=x, y=y)])]
 
 
-def fade_out(sym, f, x, y, frames=8, dy=-20):
+def fade_out(sym, f, x, y, frames=8):
     return [key(f, [clip(sym, x=x, y=y)], "easeIn"),
-            key(f + frames, [clip(sym, x=x, y=y + dy, alpha=0)]),
+            key(f + frames, [clip(sym, x=x, y=y, scaleX=0.92, scaleY=0.92, alpha=0)]),
             key(f + frames + 1, [])]
 
 
@@ -748,41 +817,45 @@ story = [
           key(264, [])),
     layer("bgMagic", key(244, [clip("StoryBgMagic", alpha=0)], "linear"), key(262, [clip("StoryBgMagic")])),
     layer("clouds",
-          key(80, [clip("StoryCloud", x=-180, y=70, scaleX=1.3, scaleY=1.1),
-                   clip("StoryCloud", x=920, y=110, scaleX=-1.4, scaleY=1.2),
-                   clip("StoryCloud", x=400, y=-110, scaleX=1.5, scaleY=1.0)], "easeOut"),
-          key(100, [clip("StoryCloud", x=120, y=70, scaleX=1.3, scaleY=1.1),
-                    clip("StoryCloud", x=690, y=100, scaleX=-1.4, scaleY=1.2),
-                    clip("StoryCloud", x=380, y=40, scaleX=1.5, scaleY=1.0)], "easeInOut"),
-          key(176, [clip("StoryCloud", x=150, y=64, scaleX=1.3, scaleY=1.1),
-                    clip("StoryCloud", x=660, y=96, scaleX=-1.4, scaleY=1.2),
-                    clip("StoryCloud", x=410, y=44, scaleX=1.5, scaleY=1.0)], "easeIn"),
-          key(250, [clip("StoryCloud", x=-200, y=40, scaleX=1.3, scaleY=1.1, alpha=0.3),
-                    clip("StoryCloud", x=980, y=70, scaleX=-1.4, scaleY=1.2, alpha=0.3),
-                    clip("StoryCloud", x=410, y=-140, scaleX=1.5, scaleY=1.0, alpha=0.3)]),
+          key(80, [clip("StoryCloud", x=80, y=90, scaleX=0.9, scaleY=0.8, alpha=0),
+                   clip("StoryCloud", x=716, y=100, scaleX=-1.0, scaleY=0.9, alpha=0),
+                   clip("StoryCloud", x=400, y=70, scaleX=1.0, scaleY=0.8, alpha=0)], "easeOut"),
+          key(100, [clip("StoryCloud", x=100, y=90, scaleX=1.3, scaleY=1.1),
+                    clip("StoryCloud", x=696, y=100, scaleX=-1.4, scaleY=1.2),
+                    clip("StoryCloud", x=390, y=80, scaleX=1.5, scaleY=1.0)], "easeInOut"),
+          key(176, [clip("StoryCloud", x=120, y=92, scaleX=1.3, scaleY=1.1),
+                    clip("StoryCloud", x=680, y=100, scaleX=-1.4, scaleY=1.2),
+                    clip("StoryCloud", x=405, y=78, scaleX=1.5, scaleY=1.0)], "easeIn"),
+          key(250, [clip("StoryCloud", x=90, y=90, scaleX=1.0, scaleY=0.9, alpha=0),
+                    clip("StoryCloud", x=710, y=100, scaleX=-1.1, scaleY=1.0, alpha=0),
+                    clip("StoryCloud", x=405, y=74, scaleX=1.2, scaleY=0.9, alpha=0)]),
           key(251, [])),
     layer("invite",
-          key(6, [clip("StoryInvite", x=400, y=-120, rotation=-14, scaleX=0.7, scaleY=0.7)], "easeIn"),
-          key(22, [clip("StoryInvite", x=400, y=262, rotation=4, scaleX=1.06, scaleY=0.94)], "easeOut"),
-          key(30, [clip("StoryInvite", x=400, y=240, rotation=-2)], "easeInOut"),
-          key(46, [clip("StoryInvite", x=400, y=250, rotation=3)], "easeInOut"),
-          key(62, [clip("StoryInvite", x=400, y=242, rotation=-3)], "easeInOut"),
+          key(6, [clip("StoryInvite", x=400, y=250, rotation=-20, scaleX=0.2, scaleY=0.2, alpha=0)], "easeOut"),
+          key(20, [clip("StoryInvite", x=400, y=246, rotation=4, scaleX=1.1, scaleY=1.1)], "easeInOut"),
+          key(28, [clip("StoryInvite", x=400, y=246, rotation=-2)], "easeInOut"),
+          key(44, [clip("StoryInvite", x=400, y=254, rotation=3)], "easeInOut"),
+          key(60, [clip("StoryInvite", x=400, y=244, rotation=-3)], "easeInOut"),
           key(78, [clip("StoryInvite", x=400, y=250, rotation=1)], "easeIn"),
-          key(102, [clip("StoryInvite", x=1000, y=-60, rotation=260, scaleX=0.5, scaleY=0.5)]),
+          key(102, [clip("StoryInvite", x=700, y=150, rotation=240, scaleX=0.3, scaleY=0.3, alpha=0)]),
           key(103, [])),
     layer("girls", key(1, [clip(G_HAPPY)]), key(97, [clip(G_SHOCK)]), key(179, [clip(G_RUINED)]),
           key(254, [clip(G_HOPE)])),
     layer("umbrella",
-          key(112, [clip("StoryUmbrella", x=-80, y=420, rotation=-30)], "linear"),
+          key(112, [clip("StoryUmbrella", x=100, y=430, rotation=-30, alpha=0)], "linear"),
+          key(118, [clip("StoryUmbrella", x=160, y=402, rotation=10)], "linear"),
           key(140, [clip("StoryUmbrella", x=380, y=300, rotation=160, scaleX=0.9, scaleY=0.9)], "linear"),
-          key(168, [clip("StoryUmbrella", x=900, y=150, rotation=380, scaleX=0.7, scaleY=0.7)]),
+          key(160, [clip("StoryUmbrella", x=640, y=190, rotation=330, scaleX=0.75, scaleY=0.75)], "linear"),
+          key(168, [clip("StoryUmbrella", x=700, y=170, rotation=380, scaleX=0.7, scaleY=0.7, alpha=0)]),
           key(169, [])),
     layer("rain", key(86, [clip("StoryRain", alpha=0)], "linear"), key(100, [clip("StoryRain")]),
           key(200, [clip("StoryRain")], "linear"), key(246, [clip("StoryRain", alpha=0)]), key(247, [])),
-    layer("tools", *pop("StoryTools", 272, 640, 245, settle=14)),
+    layer("tools", *pop("StoryTools", 270, 640, 250, settle=14)[:2],
+          key(280, [clip("StoryTools", x=640, y=250)], "easeInOut"),
+          key(294, [clip("StoryTools", x=696, y=318, scaleX=0.95, scaleY=0.95)])),
     layer("clock", *pop("StoryClock", 258, 400, 250, settle=14)[:2],
           key(272, [clip("StoryClock", x=400, y=250)], "easeInOut"),
-          key(288, [clip("StoryClock", x=150, y=235, scaleX=0.85, scaleY=0.85)])),
+          key(292, [clip("StoryClock", x=104, y=300, scaleX=0.75, scaleY=0.75)])),
     layer("sparkles", key(250, [clip("StorySparkles", alpha=0)], "linear"), key(262, [clip("StorySparkles")])),
     layer("flash",
           key(96, [shape("flash", alpha=0.85), shape("bolt", x=560, y=60, scaleX=1.3, scaleY=1.3)], "easeOut"),
@@ -806,15 +879,13 @@ story = [
           key(271, [])),
     layer("captions",
           key(1, [clip("StoryCaption1", x=400, y=CAP_Y)], "easeIn"),
-          key(80, [clip("StoryCaption1", x=400, y=CAP_Y)], "easeIn"),
-          key(90, [clip("StoryCaption1", x=400, y=CAP_Y - 30, alpha=0)]),
-          key(91, []),
-          *pop("StoryCaption2", 104, 400, CAP_Y),
+          *fade_out("StoryCaption1", 80, 400, CAP_Y, frames=10),
+          *pop("StoryCaption2", 104, 400, CAP_Y, over=1.05),
           *fade_out("StoryCaption2", 166, 400, CAP_Y),
-          *pop("StoryCaption3", 190, 400, CAP_Y),
+          *pop("StoryCaption3", 190, 400, CAP_Y, over=1.05),
           *fade_out("StoryCaption3", 240, 400, CAP_Y),
-          *pop("StoryCaption4", 262, 400, CAP_Y)),
-    layer("begin", *pop("StoryCaptionBegin", 284, 400, 196, settle=14, over=1.15)),
+          *pop("StoryCaption4", 262, 400, CAP_Y, over=1.05)),
+    layer("begin", *pop("StoryCaptionBegin", 284, 400, 188, settle=14, over=1.15)),
     layer("play", *pop("PlayButton", 286, 400, 302, name="play1", settle=14, over=1.12, start=0.2)),
 ]
 lib.symbol("StoryLine3", story, cls="StoryLine3", frames=397)
