@@ -92,7 +92,7 @@ def lines_block(lines, size, width, cy, **kw):
 
 def sparkle_path(cx, cy, r):
     """A four-pointed twinkle with curved sides."""
-    q = r * 0.16
+    q = r * 0.26
     return P("M", cx, cy - r, "Q", cx + q, cy - q, cx + r, cy, "Q", cx + q, cy + q, cx, cy + r,
              "Q", cx - q, cy + q, cx - r, cy, "Q", cx - q, cy - q, cx, cy - r, "Z")
 
@@ -101,17 +101,17 @@ def pulse_layers(name, items, period):
     """Layers of twinkles that grow and fade at their own phase within a loop of `period` frames."""
     layers = []
     for i, (sh, x, y, s, phase) in enumerate(items):
-        p = 1 + phase % (period - 14)
+        p = 1 + phase % (period - 19)
+        s = s * 1.3
         ks = []
         if p > 1:
             ks.append(key(1, []))
-        half = 7
         ks.append(key(p, [shape(sh, x=x, y=y, scaleX=0.1 * s, scaleY=0.1 * s, alpha=0.2)], "easeOut"))
-        ks.append(key(p + half, [shape(sh, x=x, y=y, scaleX=s, scaleY=s, rotation=45, alpha=1)], "easeIn"))
-        ks.append(key(p + 2 * half, [shape(sh, x=x, y=y, scaleX=0.1 * s, scaleY=0.1 * s, rotation=90,
-                                           alpha=0.1)]))
-        if p + 2 * half + 1 <= period:
-            ks.append(key(p + 2 * half + 1, []))
+        ks.append(key(p + 6, [shape(sh, x=x, y=y, scaleX=s, scaleY=s, rotation=30)], "linear"))
+        ks.append(key(p + 12, [shape(sh, x=x, y=y, scaleX=s * 0.9, scaleY=s * 0.9, rotation=60)], "easeIn"))
+        ks.append(key(p + 19, [shape(sh, x=x, y=y, scaleX=0.1 * s, scaleY=0.1 * s, rotation=90, alpha=0.1)]))
+        if p + 20 <= period:
+            ks.append(key(p + 20, []))
         layers.append(layer(f"{name}{i + 1}", *ks))
     return layers
 
@@ -119,11 +119,11 @@ def pulse_layers(name, items, period):
 # --- shared small shapes --------------------------------------------------------------------------------
 
 lib.shape("twinkle",
-          draw(circle(0, 0, 9), {"color": "#ffffff", "alpha": 0.35}),
-          draw(sparkle_path(0, 0, 16), "#fff8c8", "#ffd45e", 1.2))
+          draw(circle(0, 0, 11), {"color": "#ffffff", "alpha": 0.45}),
+          draw(sparkle_path(0, 0, 21), "#fff8c8", "#f0b830", 1.5))
 lib.shape("twinklePink",
-          draw(circle(0, 0, 8), {"color": "#ffffff", "alpha": 0.3}),
-          draw(sparkle_path(0, 0, 14), "#ffe0f0", "#ff7fbf", 1.2))
+          draw(circle(0, 0, 10), {"color": "#ffffff", "alpha": 0.45}),
+          draw(sparkle_path(0, 0, 19), "#ffe6f3", "#f060a8", 1.5))
 
 
 # --- the girls ------------------------------------------------------------------------------------------
@@ -302,10 +302,11 @@ def girl_shapes(i, g):
         fx = [draw(circle(22, -150, 6), acc, mix(acc, "#000000", 0.3), 1.5)]
     lib.shape(f"hairFront{i}", draw(front, hair, hairD, 2.2), shine, *fx)
     lib.shape(f"frizz{i}", draw(FRIZZ, mix(hair, "#5a5470", 0.25), mix(hairD, "#2f2a40", 0.2), 2, join="round"))
-    strands = P("M", -12, -154, "Q", -22, -172, -8, -180, "M", 8, -156, "Q", 22, -168, 14, -184,
-                "M", 30, -146, "Q", 46, -152, 44, -168, "M", -34, -140, "Q", -52, -146, -50, -160)
+    strands = P("M", -12, -154, "Q", -24, -166, -12, -174, "M", 8, -156, "Q", 20, -164, 12, -176,
+                "M", 34, -142, "Q", 48, -146, 46, -160, "M", -34, -140, "Q", -50, -142, -48, -156)
     lib.shape(f"mess{i}",
-              draw(strands, None, mix(hairD, "#2f2a40", 0.2), 3, cap="round"),
+              draw(strands, None, hairD, 5, cap="round"),
+              draw(strands, None, mix(hair, "#5a5470", 0.25), 2.6, cap="round"),
               draw(P("M", 26, -156, "Q", 40, -166, 48, -152, "Q", 38, -146, 26, -156, "Z"), "#7fcf8a", "#3f8f52",
                    1.2),
               draw(both(P("M", 44, -96, "Q", 49, -88, 46, -84, "Q", 41, -84, 42, -90, "Z")), "#bfe8ff", "#5aa9d6",
@@ -689,9 +690,9 @@ lib.symbol("StoryInvite", [
           text("You're invited to the", dict(TXT, size=15, height=22, color="#a0527a"), x=-120, y=-58),
           text("Fashion Gala", dict(TXT, size=32, height=44, color="#e0468f"), x=-120, y=-34),
           text("tonight!", dict(TXT, size=20, height=30, color="#7d5bd6"), x=-120, y=14)),
-    *pulse_layers("tw", [("twinkle", -122, -80, 0.9, 0), ("twinkle", 126, 40, 1.0, 10), ("twinklePink", 110, -86,
-                                                                                            0.8, 18)], 28)],
-    frames=28)
+    *pulse_layers("tw", [("twinkle", -122, -80, 0.9, 0), ("twinkle", 126, 40, 1.0, 8), ("twinklePink", 110, -86,
+                                                                                           0.8, 16)], 36)],
+    frames=36)
 
 CLOCK_TICKS = " ".join(P("M", 50 * math.cos(math.radians(a)), 50 * math.sin(math.radians(a)), "L",
                          42 * math.cos(math.radians(a)), 42 * math.sin(math.radians(a))) for a in range(0, 360, 30))
@@ -742,7 +743,7 @@ lib.symbol("StoryTools", [
 SPARK_AT = [(60, 180, 1.1), (170, 120, 0.8), (300, 330, 0.7), (520, 120, 0.9), (640, 240, 1.2), (745, 150, 0.8),
             (40, 330, 0.8), (760, 340, 1.0), (250, 210, 0.9), (560, 330, 0.8), (430, 420, 0.7), (120, 420, 0.9)]
 lib.symbol("StorySparkles", pulse_layers(
-    "s", [("twinkle" if k % 2 == 0 else "twinklePink", x, y, s, k * 7) for k, (x, y, s) in enumerate(SPARK_AT)], 40),
+    "s", [("twinkle" if k % 2 == 0 else "twinklePink", x, y, s, k * 5) for k, (x, y, s) in enumerate(SPARK_AT)], 40),
     frames=40)
 
 
