@@ -133,7 +133,7 @@ SKINS = [("#ffe4d4", "#dc9f88"), ("#f3c6a2", "#c98e6a"), ("#b97e5a", "#7f5236")]
 HEAD_C = -112
 
 GIRLS = [
-    # hair fill, hair outline, hair shine, dress, dress outline, accent, skin index
+    # hair fill and outline, dress fill and outline, accent (ties, shoes, bands), skin tone index
     dict(hair="#ff8cc6", hairD="#cc4f8e", dress="#8fe3c8", dressD="#3fa386", acc="#ffe066", skin=0),
     dict(hair="#ffd45e", hairD="#c99a1c", dress="#ff94c2", dressD="#cf4f8a", acc="#ff6fae", skin=0),
     dict(hair="#b89cff", hairD="#7656d0", dress="#ffd66b", dressD="#c99a22", acc="#ff8cc6", skin=1),
@@ -205,7 +205,7 @@ lib.shape("faceMess",
 
 
 def hair_paths(style):
-    """(back drawing entries extra, back path, front path, extras in front) for a hairstyle."""
+    """(back path, front path, kind of trim) for a hairstyle."""
     c = HEAD_C
     if style == 0:  # twin tails
         tail = P("M", -36, -128, "C", -64, -126, -68, -92, -59, -70, "C", -54, -58, -60, -48, -52, -38,
@@ -460,9 +460,6 @@ for _i in range(5):
     shock.append(shiver_symbol(f"StoryShiverGirl{_i + 1}", girl_symbol(_i, "Shock"), _i % 2 == 1))
     ruined.append(sway_symbol(f"StorySwayGirl{_i + 1}", girl_symbol(_i, "Ruined"), 48 + 4 * _i, _i % 2 == 1))
     hope.append(hop_symbol(f"StoryHopeGirl{_i + 1}", girl_symbol(_i, "Hope"), 40, (40 - (4 - _i) * 5) % 40, 10))
-for _i in range(5):
-    if _i % 2 == 0:
-        girl_symbol(_i, "Happy")  # not placed; keeps every look of every girl available
 G_HAPPY = group("StoryGirlsHappy", happy)
 G_SHOCK = group("StoryGirlsShock", shock)
 G_RUINED = group("StoryGirlsRuined", ruined)
