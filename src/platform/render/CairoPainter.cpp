@@ -16,6 +16,9 @@
 // reads this hook in sanitizer builds, so those third-party allocations do not fail our test runs.
 extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// The list of suppressions used is not printed at exit, so a program's stderr stays its own.
+extern "C" const char* __lsan_default_options();
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace tav {
 
