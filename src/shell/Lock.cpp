@@ -5,11 +5,8 @@
 namespace tav::game {
 
 void Lock::construct() {
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(OPEN_FRAME, [this] {
-        stop();
-        if (GameRoot* root = gameRootOf(*this)) root->levelAccessFun();
-    });
+    waitOnFirstFrame();
+    callRootAt(OPEN_FRAME, &GameRoot::levelAccessFun, Then::Stop);
 }
 
 } // namespace tav::game

@@ -6,7 +6,7 @@
 namespace tav::game {
 
 void StoryLine3::construct() {
-    addFrameScript(1, [this] { stop(); });
+    waitOnFirstFrame();
     addFrameScript(PLAY_BUTTON_FRAME, [this] {
         stop();
         if (auto* play = getChildAs<Container>("play1")) {

@@ -1,7 +1,7 @@
 #pragma once
 // The animated story: it waits on frame 1 until its screen goes live, and stops at frame 320 on its play
 // button, which leads on to the level select.
-#include "platform/display/Clip.h"
+#include "shell/RootCallingClip.h"
 
 namespace tav {
 class MouseEvent;
@@ -9,8 +9,8 @@ class MouseEvent;
 
 namespace tav::game {
 
-class StoryLine3 : public Clip {
-    TAV_CLASS(StoryLine3, tav::Clip, "shell")
+class StoryLine3 : public RootCallingClip {
+    TAV_CLASS(StoryLine3, RootCallingClip, "shell")
 
   public:
     static constexpr int PLAY_BUTTON_FRAME = 320;

@@ -5,11 +5,8 @@
 namespace tav::game {
 
 void Title2Animation::construct() {
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(LAST_FRAME, [this] {
-        stop();
-        if (GameRoot* root = gameRootOf(*this)) root->tweedsfun();
-    });
+    waitOnFirstFrame();
+    callRootAt(LAST_FRAME, &GameRoot::tweedsfun, Then::Stop);
 }
 
 } // namespace tav::game

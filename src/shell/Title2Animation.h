@@ -1,12 +1,12 @@
 #pragma once
 // The screen-change animation inside the transition panel: it rests on frame 1 and, once started, plays to
 // frame 18, where the new screen goes live.
-#include "platform/display/Clip.h"
+#include "shell/RootCallingClip.h"
 
 namespace tav::game {
 
-class Title2Animation : public Clip {
-    TAV_CLASS(Title2Animation, tav::Clip, "shell")
+class Title2Animation : public RootCallingClip {
+    TAV_CLASS(Title2Animation, RootCallingClip, "shell")
 
   public:
     static constexpr int LAST_FRAME = 18;

@@ -10,14 +10,9 @@
 namespace tav::game {
 
 void TitleScreen::construct() {
-    addFrameScript(1, [this] { stop(); });
-    addFrameScript(SLIDESHOW_FRAME, [this] {
-        if (GameRoot* root = gameRootOf(*this)) root->dressChangeFun();
-    });
-    addFrameScript(START_BUTTON_FRAME, [this] {
-        stop();
-        if (GameRoot* root = gameRootOf(*this)) root->playFun();
-    });
+    waitOnFirstFrame();
+    callRootAt(SLIDESHOW_FRAME, &GameRoot::dressChangeFun, Then::Play);
+    callRootAt(START_BUTTON_FRAME, &GameRoot::playFun, Then::Stop);
 }
 
 namespace {

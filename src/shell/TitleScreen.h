@@ -1,12 +1,12 @@
 #pragma once
 // The title screen's clip: its intro waits on frame 1, starts the outfit slideshow at frame 7 and arms the
 // start button at frame 43.
-#include "platform/display/Clip.h"
+#include "shell/RootCallingClip.h"
 
 namespace tav::game {
 
-class TitleScreen : public Clip {
-    TAV_CLASS(TitleScreen, tav::Clip, "shell")
+class TitleScreen : public RootCallingClip {
+    TAV_CLASS(TitleScreen, RootCallingClip, "shell")
 
   public:
     static constexpr int SLIDESHOW_FRAME = 7;
