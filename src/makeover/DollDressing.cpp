@@ -6,8 +6,7 @@ namespace tav::game {
 
 namespace {
 void show(Container& doll, std::string_view part, int frame) {
-    DisplayObject* child = doll.getChildByName(part);
-    if (Clip* clip = child ? child->asClip() : nullptr) clip->gotoAndStop(frame);
+    if (Clip* clip = doll.getChildAs<Clip>(part)) clip->gotoAndStop(frame);
 }
 } // namespace
 

@@ -51,14 +51,12 @@ void GameRoot::onKeyDown(KeyEvent& e) {
 }
 
 Clip* GameRoot::childClip(std::string_view name) const {
-    DisplayObject* child = getChildByName(name);
-    return child ? child->asClip() : nullptr;
+    return getChildAs<Clip>(name);
 }
 
 Clip* GameRoot::transitionClip() const {
     Clip* panel = childClip("leveluppans");
-    DisplayObject* txt = panel ? panel->getChildByName("txt") : nullptr;
-    return txt ? txt->asClip() : nullptr;
+    return panel ? panel->getChildAs<Clip>("txt") : nullptr;
 }
 
 Clip* GameRoot::muteButton() const {

@@ -14,13 +14,11 @@ constexpr std::string_view BUTTON_PREFIX = "lbtn";
 
 Clip* levelButton(const GameRoot& root, int number) {
     auto* panel = root.getChildAs<Container>("lpanel");
-    DisplayObject* button = panel ? panel->getChildByName(std::string(BUTTON_PREFIX) + std::to_string(number)) : nullptr;
-    return button ? button->asClip() : nullptr;
+    return panel ? panel->getChildAs<Clip>(std::string(BUTTON_PREFIX) + std::to_string(number)) : nullptr;
 }
 
 Clip* partOf(const Container* button, std::string_view part) {
-    DisplayObject* child = button ? button->getChildByName(part) : nullptr;
-    return child ? child->asClip() : nullptr;
+    return button ? button->getChildAs<Clip>(part) : nullptr;
 }
 
 /// A level button's number: the text after its first four characters ("lbtn1" gives 1); 0 when that is

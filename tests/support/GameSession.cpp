@@ -5,12 +5,11 @@
 #include "app/InputScript.h"
 #include "app/ObjectPath.h"
 #include "platform/display/Clip.h"
-#include "platform/render/StageRenderer.h"
+#include "platform/io/Screenshot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tav::test {
 
@@ -100,9 +99,7 @@ std::vector<SoundRecord> GameSession::plays(std::string_view name) {
 }
 
 BitmapData GameSession::picture() {
-    Stage& stage = _runtime.stage();
-    return drawStage(stage, stage.stageWidth(), stage.stageHeight(), static_cast<int>(std::lround(stage.stageWidth())),
-                     static_cast<int>(std::lround(stage.stageHeight())));
+    return stagePicture(_runtime.stage());
 }
 
 } // namespace tav::test

@@ -13,10 +13,12 @@ WriteResult writeStageShot(Stage& stage, const std::string& path) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec); // a failure shows when the file is written
     }
-    const BitmapData picture =
-        drawStage(stage, stage.stageWidth(), stage.stageHeight(), static_cast<int>(std::lround(stage.stageWidth())),
-                  static_cast<int>(std::lround(stage.stageHeight())));
-    return writePng(picture, path);
+    return writePng(stagePicture(stage), path);
+}
+
+BitmapData stagePicture(Stage& stage) {
+    return drawStage(stage, stage.stageWidth(), stage.stageHeight(), static_cast<int>(std::lround(stage.stageWidth())),
+                     static_cast<int>(std::lround(stage.stageHeight())));
 }
 
 } // namespace tav
