@@ -15,7 +15,8 @@ namespace {
 void BM_Framework_CallBackCall10(benchmark::State& state) {
     CallBackManager cm("CB_TYPE_CLICK");
     int calls = 0;
-    for (int i = 0; i < 10; ++i) cm.addCB("CB_TYPE_CLICK", Function::make([&calls](Args) { ++calls; }));
+    for (int i = 0; i < 10; ++i)
+        cm.addCB("CB_TYPE_CLICK", Function::make([&calls](Args) { ++calls; }));
     const Value source("item");
     for (auto _ : state) {
         bool result = cm.call("CB_TYPE_CLICK", source, 1);
@@ -35,7 +36,8 @@ void BM_Framework_Entities1000CreateDestroy(benchmark::State& state) {
     for (auto _ : state) {
         auto holder = std::make_shared<Clip>();
         runtime.stage().addChild(holder);
-        for (int i = 0; i < 1000; ++i) holder->addChild(Entity::make<Entity>());
+        for (int i = 0; i < 1000; ++i)
+            holder->addChild(Entity::make<Entity>());
         clock.advanceFrame();
         runtime.tick();
         created += static_cast<Entity*>(holder->getChildAt(999))->created() ? 1 : 0;

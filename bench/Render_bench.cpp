@@ -49,7 +49,10 @@ Scene makeScene() {
         p.cubicTo(-size * u(0.8, 1.3), size, -size, -size * u(0.4, 0.9), 0, -size);
         p.close();
         if (rng() % 2) {
-            it.fill = RadialGradient{{0, 0}, size, {-size / 3, -size / 3}, {{0, {0xFFFFFF, 1}}, {0.5, {colour(), 1}}, {1, {colour(), 1}}}};
+            it.fill = RadialGradient{{0, 0},
+                                     size,
+                                     {-size / 3, -size / 3},
+                                     {{0, {0xFFFFFF, 1}}, {0.5, {colour(), 1}}, {1, {colour(), 1}}}};
         } else {
             it.fill = LinearGradient{{-size, 0}, {size, 0}, {{0, {colour(), 1}}, {1, {colour(), 0.8}}}};
         }
@@ -65,20 +68,23 @@ Scene makeScene() {
         Group gr;
         gr.m = Matrix::translation(90 + g * 125, 150);
         gr.mask = VectorPath::ellipse(90 + g * 125, 150, 55, 80);
-        for (int i = 0; i < 30; ++i) gr.items.push_back(item(u(15, 40)));
+        for (int i = 0; i < 30; ++i)
+            gr.items.push_back(item(u(15, 40)));
         s.groups.push_back(std::move(gr));
     }
     for (int g = 0; g < 30; ++g) {
         Group gr;
         gr.m = Matrix::translation(u(60, 740), u(300, 560));
         gr.alpha = u(0.4, 0.9);
-        for (int i = 0; i < 6; ++i) gr.items.push_back(item(u(10, 30)));
+        for (int i = 0; i < 6; ++i)
+            gr.items.push_back(item(u(10, 30)));
         s.groups.push_back(std::move(gr));
     }
     Group doll;
     doll.m = Matrix::translation(400, 330);
     doll.glow = GlowFilter{0xFF80C0, 1, 8, 8, 2, 2, false, false};
-    for (int i = 0; i < 20; ++i) doll.items.push_back(item(u(20, 45)));
+    for (int i = 0; i < 20; ++i)
+        doll.items.push_back(item(u(20, 45)));
     s.groups.push_back(std::move(doll));
     return s;
 }
@@ -102,7 +108,8 @@ struct RuntimeScene {
             auto c = std::make_shared<Container>();
             c->setMatrix(g.m);
             c->setAlpha(g.alpha);
-            for (const Item& it : g.items) c->addChild(shapeOf(it));
+            for (const Item& it : g.items)
+                c->addChild(shapeOf(it));
             if (g.glow) c->setFilters({*g.glow});
             root->addChild(c);
             if (g.mask) {
@@ -113,7 +120,8 @@ struct RuntimeScene {
             }
         }
         mover = std::make_shared<Shape>();
-        mover->addGraphic(ShapeGraphic{VectorPath::ellipse(0, 0, 10, 10), Color{0x3060FF, 1}, FillRule::NonZero, std::nullopt});
+        mover->addGraphic(ShapeGraphic{VectorPath::ellipse(0, 0, 10, 10), Color{0x3060FF, 1},
+                                       FillRule::NonZero, std::nullopt});
         mover->setPosition(100, 280);
         root->addChild(mover);
     }
@@ -154,7 +162,8 @@ void BM_RenderIdleFrame(benchmark::State& state) {
     RuntimeScene rs(scene());
     StageRenderer r(W, H, W, H);
     r.render(rs.stage);
-    for (auto _ : state) benchmark::DoNotOptimize(r.render(rs.stage).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(r.render(rs.stage).size());
 }
 BENCHMARK(BM_RenderIdleFrame);
 
@@ -170,7 +179,8 @@ BENCHMARK(BM_RenderRootToWhiteBitmap)->Unit(benchmark::kMillisecond);
 void BM_RenderJpegQuality100(benchmark::State& state) {
     RuntimeScene rs(scene());
     const BitmapData p = drawObjectToBitmap(*rs.root, W, H, 0xFFFFFFFF);
-    for (auto _ : state) benchmark::DoNotOptimize(encodeJpeg(p, 100).size());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(encodeJpeg(p, 100).size());
 }
 BENCHMARK(BM_RenderJpegQuality100)->Unit(benchmark::kMillisecond);
 
@@ -179,11 +189,21 @@ void rawPath(cairo_t* cr, const VectorPath& path) {
     cairo_new_path(cr);
     for (const PathCommand& c : path.commands()) {
         switch (c.kind) {
-        case PathCommand::Kind::Move: cairo_move_to(cr, c.p1.x, c.p1.y); break;
-        case PathCommand::Kind::Line: cairo_line_to(cr, c.p1.x, c.p1.y); break;
-        case PathCommand::Kind::Cubic: cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y); break;
-        case PathCommand::Kind::Quad: cairo_line_to(cr, c.p2.x, c.p2.y); break;
-        case PathCommand::Kind::Close: cairo_close_path(cr); break;
+        case PathCommand::Kind::Move:
+            cairo_move_to(cr, c.p1.x, c.p1.y);
+            break;
+        case PathCommand::Kind::Line:
+            cairo_line_to(cr, c.p1.x, c.p1.y);
+            break;
+        case PathCommand::Kind::Cubic:
+            cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
+            break;
+        case PathCommand::Kind::Quad:
+            cairo_line_to(cr, c.p2.x, c.p2.y);
+            break;
+        case PathCommand::Kind::Close:
+            cairo_close_path(cr);
+            break;
         }
     }
 }
@@ -203,7 +223,8 @@ void rawSource(cairo_t* cr, const Paint& paint) {
         stops = r->stops;
     }
     for (const GradientStop& s : stops)
-        cairo_pattern_add_color_stop_rgba(p, s.offset, ch(s.color.rgb, 16), ch(s.color.rgb, 8), ch(s.color.rgb, 0), s.color.alpha);
+        cairo_pattern_add_color_stop_rgba(p, s.offset, ch(s.color.rgb, 16), ch(s.color.rgb, 8),
+                                          ch(s.color.rgb, 0), s.color.alpha);
     cairo_set_source(cr, p);
     cairo_pattern_destroy(p);
 }
@@ -227,8 +248,8 @@ void rawItem(cairo_t* cr, const Matrix& parent, const Item& it) {
 void BM_RenderRawCairo(benchmark::State& state) {
     const Scene& s = scene();
     BitmapData frame(W, H);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(frame.data()),
-                                                                   CAIRO_FORMAT_ARGB32, W, H, frame.stride());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(frame.data()), CAIRO_FORMAT_ARGB32, W, H, frame.stride());
     for (auto _ : state) {
         cairo_t* cr = cairo_create(surface);
         rawItem(cr, Matrix{}, s.background);
@@ -236,16 +257,18 @@ void BM_RenderRawCairo(benchmark::State& state) {
             cairo_save(cr);
             // Groups are kept to their bounds (with the glow's reach), as a careful cairo program would.
             BoundsBuilder bb;
-            for (const Item& it : g.items) bb.add((g.m * it.m).applyRect(it.path.strokeBounds(it.stroke ? it.stroke->width : 0)));
+            for (const Item& it : g.items)
+                bb.add((g.m * it.m).applyRect(it.path.strokeBounds(it.stroke ? it.stroke->width : 0)));
             Rect b = bb.rect();
             const double reach = g.glow ? 16 : 1;
             cairo_identity_matrix(cr);
-            cairo_rectangle(cr, std::floor(b.x - reach), std::floor(b.y - reach), std::ceil(b.width + 2 * reach + 1),
-                            std::ceil(b.height + 2 * reach + 1));
+            cairo_rectangle(cr, std::floor(b.x - reach), std::floor(b.y - reach),
+                            std::ceil(b.width + 2 * reach + 1), std::ceil(b.height + 2 * reach + 1));
             cairo_clip(cr);
             const bool grouped = g.alpha < 1 || g.glow || g.mask;
             if (grouped) cairo_push_group(cr);
-            for (const Item& it : g.items) rawItem(cr, g.m, it);
+            for (const Item& it : g.items)
+                rawItem(cr, g.m, it);
             if (grouped) {
                 cairo_pattern_t* p = cairo_pop_group(cr);
                 if (g.glow) {

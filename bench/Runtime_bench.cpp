@@ -19,8 +19,10 @@ std::shared_ptr<const ShapeContent> starArt(double r) {
         double radius = (i % 2 == 0) ? r : r * 0.45;
         double a = i * std::numbers::pi / 5;
         double x = r + radius * std::sin(a), y = r - radius * std::cos(a);
-        if (i == 0) p.moveTo(x, y);
-        else p.lineTo(x, y);
+        if (i == 0)
+            p.moveTo(x, y);
+        else
+            p.lineTo(x, y);
     }
     p.close();
     auto c = std::make_shared<ShapeContent>();
@@ -72,8 +74,8 @@ void BM_TickOf2000ObjectsWith100PlayingClips(benchmark::State& state) {
     // A few enter-frame listeners, as screens have.
     int enterFrames = 0;
     for (int i = 0; i < 20; ++i)
-        runtime.stage().getChildAt(i)->addEventListener(Event::ENTER_FRAME,
-                                                         Listener::make([&enterFrames](Event&) { ++enterFrames; }));
+        runtime.stage().getChildAt(i)->addEventListener(
+            Event::ENTER_FRAME, Listener::make([&enterFrames](Event&) { ++enterFrames; }));
     for (auto _ : state) {
         clock.advanceFrame();
         runtime.tick();

@@ -41,7 +41,8 @@ struct Game {
 
 void BM_TitleFullFrame(benchmark::State& state) {
     Game g;
-    for (int n = 0; n < 45; ++n) g.frame(); // the intro has settled on its start button
+    for (int n = 0; n < 45; ++n)
+        g.frame(); // the intro has settled on its start button
     for (auto _ : state) {
         g.renderer.invalidateAll();
         benchmark::DoNotOptimize(g.renderer.render(g.runtime.stage()));
@@ -66,8 +67,10 @@ BENCHMARK(BM_StoryFrame)->Unit(benchmark::kMillisecond);
 // One frame of the title while it waits for start: only its small loops and the slideshow change.
 void BM_TitleWaitingFrame(benchmark::State& state) {
     Game g;
-    for (int n = 0; n < 45; ++n) g.frame();
-    for (auto _ : state) g.frame();
+    for (int n = 0; n < 45; ++n)
+        g.frame();
+    for (auto _ : state)
+        g.frame();
 }
 BENCHMARK(BM_TitleWaitingFrame)->Unit(benchmark::kMillisecond);
 

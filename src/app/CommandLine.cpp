@@ -23,22 +23,28 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.add_flag("--headless", headless, "Run without a window, driven by an input script");
     auto* scriptOption =
         cli.add_option("--script", scriptPath, "Input script to play (with --headless)")->type_name("FILE");
-    auto* shotsOption = cli.add_option("--shots", shotsDir,
-                                       "Folder for the script's shots (with --headless; default: the script's folder)")
-                            ->type_name("DIR");
-    auto* seedOption = cli.add_option("--seed", seed,
-                                      "Seed of the random source (default 0 when headless, the time otherwise)")
-                           ->type_name("N");
+    auto* shotsOption =
+        cli.add_option("--shots", shotsDir,
+                       "Folder for the script's shots (with --headless; default: the script's folder)")
+            ->type_name("DIR");
+    auto* seedOption =
+        cli.add_option("--seed", seed,
+                       "Seed of the random source (default 0 when headless, the time otherwise)")
+            ->type_name("N");
     cli.add_option("--log", logPath, "Write the debug log to this file instead of stderr")->type_name("FILE");
     cli.add_option("--assets", assetsDir, "Asset folder holding clips/ and sounds/")
         ->type_name("DIR")
         ->capture_default_str();
-    cli.add_option("--fps", fps, "Frames per second")->type_name("N")->check(CLI::Range(1, 1000))->capture_default_str();
+    cli.add_option("--fps", fps, "Frames per second")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
     auto* fullscreenOption = cli.add_flag("--fullscreen", fullscreen, "Fill the screen with the window");
-    auto* scaleOption = cli.add_option("--scale", scale, "Window size as a multiple of the stage size (800 x 600)")
-                            ->type_name("F")
-                            ->check(CLI::Range(0.1, 10.0))
-                            ->capture_default_str();
+    auto* scaleOption =
+        cli.add_option("--scale", scale, "Window size as a multiple of the stage size (800 x 600)")
+            ->type_name("F")
+            ->check(CLI::Range(0.1, 10.0))
+            ->capture_default_str();
     cli.add_flag("--mute", mute, "Play no sound (no audio device is opened)");
     cli.add_option("--save-dir", saveDir, "Folder where saved pictures go")->type_name("DIR");
 

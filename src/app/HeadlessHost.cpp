@@ -51,8 +51,9 @@ int HeadlessHost::run() {
     if (!content.root) return ScriptExit::BAD_SCRIPT;
 
     ScriptRunner runner(runtime, clock, content.root, log, scriptName, _messages);
-    runner.setShotsFolder(!_options.shotsDir.empty() ? _options.shotsDir
-                                                     : std::filesystem::path(scriptName).parent_path().string());
+    runner.setShotsFolder(!_options.shotsDir.empty()
+                              ? _options.shotsDir
+                              : std::filesystem::path(scriptName).parent_path().string());
     return runner.run(script.commands);
 }
 

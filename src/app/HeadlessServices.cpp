@@ -17,8 +17,10 @@ void installHeadlessServices(Runtime& runtime, const HeadlessOptions& options) {
     Services& services = runtime.services();
     services.web = makeStubWebClient(runtime);
     services.links = makeRecordingLinkOpener();
-    if (!options.saveDir.empty()) services.saves = makeSaveDialog(runtime, SaveOptions{.saveDir = options.saveDir});
-    else services.saves = makeRecordingSaveDialog(runtime);
+    if (!options.saveDir.empty())
+        services.saves = makeSaveDialog(runtime, SaveOptions{.saveDir = options.saveDir});
+    else
+        services.saves = makeRecordingSaveDialog(runtime);
     services.rootAddress = fileAddressOf(std::filesystem::path(options.assetsDir) / "clips");
 }
 

@@ -217,15 +217,18 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     }
     case Kind::ExpectSound: {
         auto* sounds = dynamic_cast<SilentSoundSystem*>(_runtime.services().sound.get());
-        if (!sounds) fail(cmd, ScriptExit::BAD_SCRIPT, "this run's sound service keeps no record of what it played");
+        if (!sounds)
+            fail(cmd, ScriptExit::BAD_SCRIPT, "this run's sound service keeps no record of what it played");
         std::string played;
         for (const SoundRecord& r : sounds->records()) {
             if (r.kind != SoundRecord::Kind::Play) continue;
             if (r.name == cmd.text) return;
-            if (played.find(quoted(r.name)) == std::string::npos) played += (played.empty() ? "" : ", ") + quoted(r.name);
+            if (played.find(quoted(r.name)) == std::string::npos)
+                played += (played.empty() ? "" : ", ") + quoted(r.name);
         }
-        fail(cmd, ScriptExit::CHECK_FAILED, "expected the sound " + quoted(cmd.text) + " to have started; " +
-                                                (played.empty() ? "no sound has started" : "started: " + played));
+        fail(cmd, ScriptExit::CHECK_FAILED,
+             "expected the sound " + quoted(cmd.text) + " to have started; " +
+                 (played.empty() ? "no sound has started" : "started: " + played));
     }
     case Kind::Log:
         trace(cmd.text);

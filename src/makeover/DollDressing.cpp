@@ -16,7 +16,8 @@ void dressDoll(Container& doll, const DressRecord& outfit) {
     show(doll, "hair", outfit.hairFrame);
     show(doll, "bhair", outfit.hairFrame);
     const int accessories[4] = {outfit.accFrame, outfit.acc1Frame, outfit.acc2Frame, outfit.acc3Frame};
-    for (std::size_t k = 0; k < ACCESSORY_SLOTS.size(); ++k) show(doll, ACCESSORY_SLOTS[k], accessories[k]);
+    for (std::size_t k = 0; k < ACCESSORY_SLOTS.size(); ++k)
+        show(doll, ACCESSORY_SLOTS[k], accessories[k]);
 }
 
 } // namespace tav::game

@@ -34,7 +34,9 @@ Runtime::~Runtime() {
     if (currentRuntime() == this) currentRuntime() = _previous;
 }
 
-Runtime* Runtime::current() { return currentRuntime(); }
+Runtime* Runtime::current() {
+    return currentRuntime();
+}
 
 void Runtime::deliverInput() {
     while (!_input.empty()) {
@@ -82,7 +84,8 @@ void Runtime::tick() {
     deliverInput();
     _timers.runDue(_clock.nowMs());
     auto pollers = _pollers;
-    for (const auto& [id, poll] : pollers) poll();
+    for (const auto& [id, poll] : pollers)
+        poll();
     broadcastEnterFrame();
     advanceTimelines(*_stage);
     if (_render) _render(*_stage);
@@ -109,6 +112,8 @@ void clearTimeout(TimerId id) {
     if (Runtime* r = Runtime::current()) r->timers().clear(id);
 }
 
-void clearInterval(TimerId id) { clearTimeout(id); }
+void clearInterval(TimerId id) {
+    clearTimeout(id);
+}
 
 } // namespace tav

@@ -29,13 +29,13 @@ struct InputEvent {
 
 /// The application as a whole: receives key events before the stage, and can be asked to exit.
 class Application : public EventDispatcher {
-public:
+  public:
     /// Asks the host to end the program with the code after the current tick.
     void exit(int code = 0);
     bool exitRequested() const { return _exitRequested; }
     int exitCode() const { return _exitCode; }
 
-private:
+  private:
     bool _exitRequested = false;
     int _exitCode = 0;
 };
@@ -49,7 +49,7 @@ private:
 ///   6. the renderer, if one is attached.
 /// Hosts advance the clock, then call tick().
 class Runtime {
-public:
+  public:
     explicit Runtime(Clock& clock, RuntimeConfig config = {});
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -79,7 +79,7 @@ public:
     void tick();
     std::uint64_t ticks() const { return _ticks; }
 
-private:
+  private:
     Clock& _clock;
     RuntimeConfig _config;
     std::shared_ptr<Stage> _stage;

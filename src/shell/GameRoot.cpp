@@ -23,9 +23,10 @@ void GameRoot::construct() {
     std::weak_ptr<DisplayObject> self = weak_from_this();
     if (Runtime* runtime = Runtime::current())
         runtime->application().addEventListener(KeyEvent::KEY_DOWN, Listener::make([self](Event& e) {
-            auto me = std::static_pointer_cast<GameRoot>(self.lock());
-            if (auto* key = dynamic_cast<KeyEvent*>(&e); me && key) me->onKeyDown(*key);
-        }));
+                                                    auto me = std::static_pointer_cast<GameRoot>(self.lock());
+                                                    if (auto* key = dynamic_cast<KeyEvent*>(&e); me && key)
+                                                        me->onKeyDown(*key);
+                                                }));
 
     setUpVideoAds();
     phpcall();

@@ -100,11 +100,11 @@ class GameRoot : public Clip {
     bool pauseSound = false;     ///< sound effects muted
     std::int32_t i = 0;          ///< loop counters shared by the handlers
     std::int32_t j = 0;
-    std::int32_t sno = 0;        ///< number taken from the name of the control last picked
-    std::int32_t innerLevel = 1; ///< the doll being made over, 1 to 5; 6 after the fifth photo
-    GlowFilter glow1;            ///< highlight shared by the makeup and wardrobe screens
-    std::int32_t dollChangeCount = 0; ///< the title slideshow's next step, 0 to 10
-    TimerId changeId = 0;             ///< the title slideshow's timer
+    std::int32_t sno = 0;              ///< number taken from the name of the control last picked
+    std::int32_t innerLevel = 1;       ///< the doll being made over, 1 to 5; 6 after the fifth photo
+    GlowFilter glow1;                  ///< highlight shared by the makeup and wardrobe screens
+    std::int32_t dollChangeCount = 0;  ///< the title slideshow's next step, 0 to 10
+    TimerId changeId = 0;              ///< the title slideshow's timer
     std::shared_ptr<TaggedClip> dummc; ///< the brush the player carries on the makeup screen
 
     // --- Doll records and working selections ---

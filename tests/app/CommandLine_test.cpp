@@ -19,7 +19,8 @@ using tav::test::runArgs;
 
 TEST(CommandLineTest, WithoutADisplayTheWindowSaysSoInOneLine) {
     test::ScopedEnv video("SDL_VIDEODRIVER", "tavirelle-no-such-driver");
-    for (std::vector<const char*> args : {std::vector<const char*>{}, {"--mute", "--fps", "60", "--scale", "2"}}) {
+    for (std::vector<const char*> args :
+         {std::vector<const char*>{}, {"--mute", "--fps", "60", "--scale", "2"}}) {
         std::string err;
         EXPECT_EQ(runArgs(args, err), 2);
         EXPECT_EQ(err, "tavirelle: no display available (SDL: tavirelle-no-such-driver not "

@@ -140,7 +140,8 @@ TEST(HeadlessHostTest, ShotsGoToTheShotsFolderAsPicturesOfTheStage) {
         EXPECT_EQ(title->height(), 600);
         long long differ = 0;
         for (int y = 0; y < 600; ++y)
-            for (int x = 0; x < 800; ++x) differ += title->pixel(x, y) != play->pixel(x, y);
+            for (int x = 0; x < 800; ++x)
+                differ += title->pixel(x, y) != play->pixel(x, y);
         EXPECT_GT(differ, 100) << "the screen changed between the shots";
     }
     // The picture has the stage's size.
@@ -195,7 +196,8 @@ TEST(HeadlessCommandLineTest, RefusesWhatThisBuildCannotDo) {
     const std::string script = SCRIPTS + "waitms.txt";
     const Case cases[] = {
         {{"--script", script.c_str()}, "tavirelle: --script and --shots need --headless"},
-        {{"--headless", "--script", script.c_str(), "--scale", "2"}, "--fullscreen and --scale are for the window"},
+        {{"--headless", "--script", script.c_str(), "--scale", "2"},
+         "--fullscreen and --scale are for the window"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--headless", "--script", script.c_str(), "--fps", "0"}, "--fps"},
         {{"--headless", "--script", script.c_str(), "--seed", "x"}, "--seed"},
@@ -212,7 +214,10 @@ TEST(HeadlessCommandLineTest, PassesItsOptionsToTheHost) {
     std::string err;
     // At 10 fps the frame at 100 ms is the first one, so the spinner has moved one frame only.
     const std::string script = SCRIPTS + "waitms.txt";
-    EXPECT_EQ(runArgs({"--headless", "--script", script.c_str(), "--fps", "10", "--assets", DEMO_ASSETS.c_str()}, err), 1);
+    EXPECT_EQ(
+        runArgs({"--headless", "--script", script.c_str(), "--fps", "10", "--assets", DEMO_ASSETS.c_str()},
+                err),
+        1);
     EXPECT_NE(err.find(script + ":5: expect-frame: expected \"spinner\" on frame 4, found frame 2"),
               std::string::npos)
         << err;

@@ -264,13 +264,15 @@ TEST_F(ScriptRunnerTest, AnExitAskedForBeforeTheScriptRunsNothing) {
 
 TEST_F(ScriptRunnerTest, ExpectSoundChecksWhatTheRecordingSoundServiceStarted) {
     EXPECT_EQ(play("expect-sound clk"), 2) << "no sound service that records";
-    EXPECT_NE(messages.str().find("t.txt:1: expect-sound: this run's sound service keeps no record"), std::string::npos)
+    EXPECT_NE(messages.str().find("t.txt:1: expect-sound: this run's sound service keeps no record"),
+              std::string::npos)
         << messages.str();
 
     installSoundSystem(runtime, std::make_shared<SilentSoundSystem>());
     messages.str("");
     EXPECT_EQ(play("expect-sound clk"), 1);
-    EXPECT_NE(messages.str().find("expected the sound \"clk\" to have started; no sound has started"), std::string::npos)
+    EXPECT_NE(messages.str().find("expected the sound \"clk\" to have started; no sound has started"),
+              std::string::npos)
         << messages.str();
     Sound("pop").play();
     Sound("clk").play();

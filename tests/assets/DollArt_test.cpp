@@ -14,7 +14,7 @@ namespace tav {
 namespace {
 
 class DollArtTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         library = ClipLibrary::make();
         auto loaded = library->loadFile(std::string(settings::ASSET_DIR) + "/clips/doll.json");
@@ -90,8 +90,8 @@ TEST_F(DollArtTest, DollPlacesItsPartsBackToFrontAtTheOrigin) {
     EXPECT_EQ(doll->totalFrames, 1);
     EXPECT_TRUE(doll->className.empty());
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"bhair", "HairBack"}, {"", "body"},     {"dress1", "DressBack"}, {"dress", "DressFront"},
-        {"face", "DollFace"},  {"hair", "HairFront"}, {"acc", "Accessory"}, {"acc1", "Accessory"},
+        {"bhair", "HairBack"}, {"", "body"},          {"dress1", "DressBack"}, {"dress", "DressFront"},
+        {"face", "DollFace"},  {"hair", "HairFront"}, {"acc", "Accessory"},    {"acc1", "Accessory"},
         {"acc2", "Accessory"}, {"acc3", "Accessory"},
     };
     const auto& elements = doll->elementsOf(1);

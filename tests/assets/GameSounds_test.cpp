@@ -28,14 +28,16 @@ struct MonoPcm {
 
 std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
     std::uint32_t v = 0;
-    for (int i = bytes; i-- > 0;) v = v << 8 | b[at + static_cast<std::size_t>(i)];
+    for (int i = bytes; i-- > 0;)
+        v = v << 8 | b[at + static_cast<std::size_t>(i)];
     return v;
 }
 
 MonoPcm readMonoPcm(const std::string& path) {
     MonoPcm pcm;
     std::ifstream in(path, std::ios::binary);
-    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)),
+                                       std::istreambuf_iterator<char>());
     if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
         pcm.error = "not a WAV file";
         return pcm;
@@ -63,11 +65,14 @@ MonoPcm readMonoPcm(const std::string& path) {
     return pcm;
 }
 
-std::string soundFile(const char* name) { return findSoundFile(settings::ASSET_DIR, name); }
+std::string soundFile(const char* name) {
+    return findSoundFile(settings::ASSET_DIR, name);
+}
 
 double peakDbfs(const std::vector<int>& samples) {
     int peak = 1;
-    for (int v : samples) peak = std::max(peak, std::abs(v));
+    for (int v : samples)
+        peak = std::max(peak, std::abs(v));
     return 20 * std::log10(peak / 32768.0);
 }
 
@@ -106,7 +111,8 @@ TEST(GameSoundsTest, EffectsStartAtOnceAndEndInSilence) {
         ASSERT_TRUE(pcm.error.empty()) << pcm.error;
         ASSERT_FALSE(pcm.samples.empty());
         std::size_t onset = 0;
-        while (onset < pcm.samples.size() && std::abs(pcm.samples[onset]) < 328) ++onset; // -40 dBFS
+        while (onset < pcm.samples.size() && std::abs(pcm.samples[onset]) < 328)
+            ++onset; // -40 dBFS
         EXPECT_LE(onset, pcm.rate * 5 / 1000) << "the sound starts late";
         EXPECT_LE(std::abs(pcm.samples.back()), 32) << "the sound is cut off rather than ending in silence";
     }

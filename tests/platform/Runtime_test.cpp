@@ -17,7 +17,7 @@ std::vector<std::string>* g_tickLog = nullptr;
 class TickLoggingClip : public Clip {
     TAV_CLASS(TickLoggingClip, Clip, "tests")
 
-protected:
+  protected:
     void construct() override {
         addFrameScript(2, [] { g_tickLog->push_back("timeline"); });
     }
@@ -36,7 +36,8 @@ TEST(RuntimeTest, OneTickRunsInputTimersPollersEnterFrameTimelinesRender) {
     auto clip = lib->create("Ticker");
     runtime.stage().addChild(clip);
 
-    runtime.stage().addEventListener(MouseEvent::MOUSE_MOVE, Listener::make([&](Event&) { log.push_back("input"); }));
+    runtime.stage().addEventListener(MouseEvent::MOUSE_MOVE,
+                                     Listener::make([&](Event&) { log.push_back("input"); }));
     clip->addEventListener(Event::ENTER_FRAME, Listener::make([&](Event&) { log.push_back("enterFrame"); }));
     runtime.addPoller([&] { log.push_back("poller"); });
     runtime.setRenderer([&](Stage&) { log.push_back("render"); });
@@ -46,7 +47,8 @@ TEST(RuntimeTest, OneTickRunsInputTimersPollersEnterFrameTimelinesRender) {
 
     clock.advanceFrame();
     runtime.tick();
-    EXPECT_EQ((std::vector<std::string>{"input", "timer", "poller", "enterFrame", "timeline", "render"}), log);
+    EXPECT_EQ((std::vector<std::string>{"input", "timer", "poller", "enterFrame", "timeline", "render"}),
+              log);
     g_tickLog = nullptr;
 }
 
@@ -75,9 +77,11 @@ TEST(RuntimeTest, TimerObjectCountsAndCompletes) {
     Timer timer(100, 3);
     std::vector<std::string> log;
     timer.addEventListener(TimerEvent::TIMER, Listener::make([&](Event&) {
-        log.push_back("tick " + std::to_string(timer.currentCount()) + " at " + std::to_string(getTimer()));
-    }));
-    timer.addEventListener(TimerEvent::TIMER_COMPLETE, Listener::make([&](Event&) { log.push_back("complete"); }));
+                               log.push_back("tick " + std::to_string(timer.currentCount()) + " at " +
+                                             std::to_string(getTimer()));
+                           }));
+    timer.addEventListener(TimerEvent::TIMER_COMPLETE,
+                           Listener::make([&](Event&) { log.push_back("complete"); }));
     timer.start();
     for (int i = 0; i < 20; ++i) {
         clock.advanceFrame();
@@ -94,11 +98,12 @@ TEST(RuntimeTest, KeysReachTheApplicationThenTheStage) {
     Runtime runtime(clock);
     std::vector<std::string> log;
     runtime.application().addEventListener(KeyEvent::KEY_DOWN, Listener::make([&](KeyEvent& e) {
-        log.push_back("app " + std::to_string(e.keyCode()));
-        if (e.keyCode() == Keys::BACK) runtime.application().exit(0);
-    }));
-    runtime.stage().addEventListener(KeyEvent::KEY_DOWN,
-                                     Listener::make([&](KeyEvent& e) { log.push_back("stage " + std::to_string(e.keyCode())); }));
+                                               log.push_back("app " + std::to_string(e.keyCode()));
+                                               if (e.keyCode() == Keys::BACK) runtime.application().exit(0);
+                                           }));
+    runtime.stage().addEventListener(KeyEvent::KEY_DOWN, Listener::make([&](KeyEvent& e) {
+                                         log.push_back("stage " + std::to_string(e.keyCode()));
+                                     }));
     runtime.queueInput({InputEvent::Kind::KeyDown, {}, Keys::MENU});
     runtime.queueInput({InputEvent::Kind::KeyDown, {}, Keys::BACK});
     runtime.deliverInput();

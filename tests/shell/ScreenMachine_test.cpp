@@ -31,7 +31,8 @@ TEST(ScreenMachineTest, EachScreenLeadsWhereItsCountersSay) {
         {"nowhere", 1, 1, "", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.from) + " level " + std::to_string(c.level) + " doll " + std::to_string(c.innerLevel));
+        SCOPED_TRACE(std::string(c.from) + " level " + std::to_string(c.level) + " doll " +
+                     std::to_string(c.innerLevel));
         std::optional<ScreenChange> change = nextScreen(c.from, c.level, c.innerLevel);
         if (*c.to == '\0') {
             EXPECT_FALSE(change);

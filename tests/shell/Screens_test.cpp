@@ -17,8 +17,8 @@ struct Look {
 };
 
 std::ostream& operator<<(std::ostream& os, const Look& l) {
-    return os << "dress " << l.dress << " hair " << l.hair << " acc " << l.acc << "/" << l.acc1 << "/" << l.acc2
-              << "/" << l.acc3;
+    return os << "dress " << l.dress << " hair " << l.hair << " acc " << l.acc << "/" << l.acc1 << "/"
+              << l.acc2 << "/" << l.acc3;
 }
 
 Look lookOf(GameSession& s, const std::string& doll) {
@@ -36,12 +36,14 @@ TEST(TitleTest, TheDollsChangeOutfitAtFrameSevenThenEveryTwoSecondsUntilStart) {
 
     std::vector<std::pair<std::int64_t, Look>> changes; // when doll1 changed, and to what
     Look last = lookOf(s, "ani/doll1");
-    s.runUntil([&] {
-        Look now = lookOf(s, "ani/doll1");
-        if (!(now == last)) changes.emplace_back(s.now(), now);
-        last = now;
-        return changes.size() == 12;
-    }, 800);
+    s.runUntil(
+        [&] {
+            Look now = lookOf(s, "ani/doll1");
+            if (!(now == last)) changes.emplace_back(s.now(), now);
+            last = now;
+            return changes.size() == 12;
+        },
+        800);
     ASSERT_EQ(changes.size(), 12u);
     // The intro starts on the first frame (33 ms), which already moves it on to frame 3; frame 7 comes on
     // the fifth.
@@ -49,7 +51,8 @@ TEST(TitleTest, TheDollsChangeOutfitAtFrameSevenThenEveryTwoSecondsUntilStart) {
     for (std::size_t k = 1; k < changes.size(); ++k)
         EXPECT_EQ(changes[k].first - changes[k - 1].first, 2000) << "step " << k;
     EXPECT_EQ(changes[0].second, (Look{2, 2, 4, 15, 23, 23}));
-    EXPECT_EQ(changes[1].second, (Look{3, 12, 23, 9, 20, 23})) << "accessories of the last outfit are taken off";
+    EXPECT_EQ(changes[1].second, (Look{3, 12, 23, 9, 20, 23}))
+        << "accessories of the last outfit are taken off";
     EXPECT_EQ(changes[9].second, (Look{11, 9, 23, 23, 22, 11}));
     EXPECT_EQ(changes[10].second, (Look{12, 10, 5, 23, 16, 23}));
     EXPECT_EQ(changes[11].second, changes[0].second) << "after outfit 10 comes outfit 0";

@@ -59,9 +59,11 @@ TEST_F(ShellLibraryTest, TheRootHasEightFramesWithTheScreensLabels) {
     const Symbol* root = library->find(ROOT_SYMBOL);
     expectClip(root, "GameRoot", 8);
     EXPECT_EQ(root->totalFrames, 8);
-    const std::pair<const char*, int> labels[] = {{"startpage", 2}, {"storyline", 3}, {"levelselect", 4}, {"gamepage1", 5},
-                                                  {"gamepage2", 6}, {"gamepage3", 7}, {"showpage", 8}};
-    for (const auto& [label, frame] : labels) EXPECT_EQ(root->frameOfLabel(label), frame) << label;
+    const std::pair<const char*, int> labels[] = {{"startpage", 2}, {"storyline", 3}, {"levelselect", 4},
+                                                  {"gamepage1", 5}, {"gamepage2", 6}, {"gamepage3", 7},
+                                                  {"showpage", 8}};
+    for (const auto& [label, frame] : labels)
+        EXPECT_EQ(root->frameOfLabel(label), frame) << label;
     EXPECT_EQ(root->labels.size(), 7u);
 }
 
@@ -70,7 +72,8 @@ TEST_F(ShellLibraryTest, TheTransitionPanelAndMuteButtonAreCarriedAcrossEveryScr
     const Symbol* panel = clipOn(root, 2, 8, "leveluppans");
     ASSERT_NE(panel, nullptr);
     EXPECT_LT(placed(root, 2, "leveluppans")->transform.y, 0) << "above the stage on the start page";
-    for (int f = 3; f <= 8; ++f) EXPECT_GE(placed(root, f, "leveluppans")->transform.y, 0) << f;
+    for (int f = 3; f <= 8; ++f)
+        EXPECT_GE(placed(root, f, "leveluppans")->transform.y, 0) << f;
     const Symbol* txt = clipOn(*panel, 1, 1, "txt");
     expectClip(txt, "Title2Animation", 18);
     EXPECT_EQ(txt->totalFrames, 18);
@@ -89,8 +92,9 @@ TEST_F(ShellLibraryTest, TheTitleHasTwoDressableDollsAndAStartButton) {
         SCOPED_TRACE(doll);
         const Symbol* d = clipOn(*title, 1, 43, doll);
         ASSERT_NE(d, nullptr);
-        const std::pair<const char*, int> parts[] = {{"dress", 12}, {"dress1", 12}, {"hair", 12}, {"bhair", 12},
-                                                     {"acc", 23},   {"acc1", 23},   {"acc2", 23}, {"acc3", 23}};
+        const std::pair<const char*, int> parts[] = {{"dress", 12}, {"dress1", 12}, {"hair", 12},
+                                                     {"bhair", 12}, {"acc", 23},    {"acc1", 23},
+                                                     {"acc2", 23},  {"acc3", 23}};
         for (const auto& [part, frames] : parts) {
             const Symbol* p = clipOn(*d, 1, 1, part);
             ASSERT_NE(p, nullptr) << part;
@@ -131,7 +135,8 @@ TEST_F(ShellLibraryTest, TheLaterScreensCarryTheControlsTheirWiringNames) {
         {8, {"replay", "saveBtn"}},
     };
     for (const auto& [frame, names] : screens)
-        for (const char* name : names) EXPECT_NE(clipOn(root, frame, frame, name), nullptr) << name;
+        for (const char* name : names)
+            EXPECT_NE(clipOn(root, frame, frame, name), nullptr) << name;
 }
 
 TEST(ShellSoundsTest, EverySoundTheShellPlaysIsInTheAssets) {

@@ -51,7 +51,8 @@ TEST(StartUpTest, AColdStartShowsTheTitleWithoutATransitionAndStartsItOneMillise
 }
 
 TEST(StartUpTest, TheBackKeyExitsFromEveryScreenAndDuringATransition) {
-    for (const char* label : {"startpage", "storyline", "levelselect", "gamepage1", "gamepage2", "gamepage3", "showpage"}) {
+    for (const char* label :
+         {"startpage", "storyline", "levelselect", "gamepage1", "gamepage2", "gamepage3", "showpage"}) {
         SCOPED_TRACE(label);
         GameSession s;
         s.root().gotoAndStop(label);

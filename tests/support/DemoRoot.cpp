@@ -1,9 +1,9 @@
 #include "support/DemoRoot.h"
 
 #include "platform/Runtime.h"
+#include "platform/display/ClassInfo.h"
 #include "platform/events/KeyEvent.h"
 #include "platform/events/MouseEvent.h"
-#include "platform/display/ClassInfo.h"
 #include "platform/io/DebugLog.h"
 
 namespace tav::test {

@@ -30,7 +30,8 @@ GameSession::GameSession(int fps) : _clock(fps), _runtime(_clock, RuntimeConfig{
         ADD_FAILURE() << "the game did not start: " << _messages.str();
         throw std::runtime_error("no game root");
     }
-    _runner = std::make_unique<app::ScriptRunner>(_runtime, _clock, _content.root, _log, "scenario", _messages);
+    _runner =
+        std::make_unique<app::ScriptRunner>(_runtime, _clock, _content.root, _log, "scenario", _messages);
 }
 
 GameSession::~GameSession() = default;

@@ -12,11 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int channelOf(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+int channelOf(std::uint32_t p, int shift) {
+    return static_cast<int>((p >> shift) & 0xFF);
+}
 
 int maxChannelDifference(std::uint32_t a, std::uint32_t b) {
     int d = 0;
-    for (int shift : {0, 8, 16, 24}) d = std::max(d, std::abs(channelOf(a, shift) - channelOf(b, shift)));
+    for (int shift : {0, 8, 16, 24})
+        d = std::max(d, std::abs(channelOf(a, shift) - channelOf(b, shift)));
     return d;
 }
 
@@ -49,7 +52,8 @@ std::string writeOutputs(const std::string& name, const BitmapData& actual, cons
     fs::create_directories(dir, ec);
     const std::string actualPath = (dir / (name + ".actual.png")).string();
     std::string said;
-    if (WriteResult r = writePng(actual, actualPath); !r) return "; could not save the actual image: " + r.error;
+    if (WriteResult r = writePng(actual, actualPath); !r)
+        return "; could not save the actual image: " + r.error;
     said = "; actual image: " + actualPath;
     if (expected) {
         const std::string diffPath = (dir / (name + ".diff.png")).string();
@@ -76,8 +80,8 @@ std::string writeOutputs(const std::string& name, const BitmapData& actual, cons
     }
     if (expected->width() != actual.width() || expected->height() != actual.height()) {
         return ::testing::AssertionFailure()
-               << name << ": the picture is " << actual.width() << "x" << actual.height() << ", the golden image "
-               << expected->width() << "x" << expected->height()
+               << name << ": the picture is " << actual.width() << "x" << actual.height()
+               << ", the golden image " << expected->width() << "x" << expected->height()
                << writeOutputs(name, actual, nullptr, tolerance.channel);
     }
     int differing = 0, worst = 0;

@@ -7,7 +7,7 @@
 namespace tav::test {
 
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : _name(name) {
         if (const char* old = std::getenv(name)) _old = old;
         setenv(name, value, 1);
@@ -22,7 +22,7 @@ public:
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-private:
+  private:
     const char* _name;
     std::optional<std::string> _old;
 };

@@ -6,7 +6,8 @@ namespace tav::test {
 
 std::shared_ptr<const ShapeContent> squareArt(double size) {
     auto content = std::make_shared<ShapeContent>();
-    content->graphics.push_back(ShapeGraphic{VectorPath::rect(0, 0, size, size), Color{0xff0000, 1}, FillRule::NonZero, {}});
+    content->graphics.push_back(
+        ShapeGraphic{VectorPath::rect(0, 0, size, size), Color{0xff0000, 1}, FillRule::NonZero, {}});
     content->computeBounds();
     return content;
 }
@@ -40,8 +41,8 @@ void place(Symbol& s, FrameElement e, int first, int last) {
 }
 } // namespace
 
-SymbolBuilder& SymbolBuilder::clip(int placementId, const Symbol* symbol, std::string instance, int first, int last,
-                                   ElementTransform t, int depth) {
+SymbolBuilder& SymbolBuilder::clip(int placementId, const Symbol* symbol, std::string instance, int first,
+                                   int last, ElementTransform t, int depth) {
     FrameElement e;
     e.placementId = placementId;
     e.kind = ElementKind::Clip;
@@ -53,8 +54,8 @@ SymbolBuilder& SymbolBuilder::clip(int placementId, const Symbol* symbol, std::s
     return *this;
 }
 
-SymbolBuilder& SymbolBuilder::square(int placementId, std::string instance, int first, int last, ElementTransform t,
-                                     int depth) {
+SymbolBuilder& SymbolBuilder::square(int placementId, std::string instance, int first, int last,
+                                     ElementTransform t, int depth) {
     FrameElement e;
     e.placementId = placementId;
     e.kind = ElementKind::Shape;
@@ -66,7 +67,9 @@ SymbolBuilder& SymbolBuilder::square(int placementId, std::string instance, int 
     return *this;
 }
 
-std::unique_ptr<Symbol> SymbolBuilder::build() { return std::move(_symbol); }
+std::unique_ptr<Symbol> SymbolBuilder::build() {
+    return std::move(_symbol);
+}
 
 const Symbol* add(ClipLibrary& library, SymbolBuilder& builder) {
     auto symbol = builder.build();

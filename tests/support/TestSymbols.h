@@ -13,7 +13,7 @@ std::shared_ptr<const ShapeContent> squareArt(double size = 10);
 
 /// Fluent builder for one symbol: frames, labels and placements.
 class SymbolBuilder {
-public:
+  public:
     SymbolBuilder(std::string name, int frames);
     SymbolBuilder& className(std::string cls);
     SymbolBuilder& label(std::string name, int frame);
@@ -25,7 +25,7 @@ public:
                           int depth = 0);
     std::unique_ptr<Symbol> build();
 
-private:
+  private:
     std::unique_ptr<Symbol> _symbol;
 };
 

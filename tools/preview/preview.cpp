@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-        if (a == "--frame") frame = std::atoi(next().c_str());
+        if (a == "--frame")
+            frame = std::atoi(next().c_str());
         else if (a == "--set") {
             std::string s = next();
             auto eq = s.find('=');
@@ -53,11 +54,16 @@ int main(int argc, char** argv) {
             if (std::sscanf(next().c_str(), "%dx%d", &width, &height) != 2) return usage();
         } else if (a == "--at") {
             if (std::sscanf(next().c_str(), "%lf,%lf", &atX, &atY) != 2) return usage();
-        } else if (a == "--scale") scale = std::atof(next().c_str());
-        else if (a == "--bg") background = static_cast<unsigned>(std::strtoul(next().c_str(), nullptr, 16));
-        else if (a == "--assets") assets = next();
-        else if (!a.empty() && a[0] == '-') return usage();
-        else positional.push_back(a);
+        } else if (a == "--scale")
+            scale = std::atof(next().c_str());
+        else if (a == "--bg")
+            background = static_cast<unsigned>(std::strtoul(next().c_str(), nullptr, 16));
+        else if (a == "--assets")
+            assets = next();
+        else if (!a.empty() && a[0] == '-')
+            return usage();
+        else
+            positional.push_back(a);
     }
     if (positional.size() != 2 || width <= 0 || height <= 0) return usage();
 

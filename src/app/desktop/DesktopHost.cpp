@@ -26,7 +26,8 @@ namespace {
 constexpr int EXIT_CANNOT_RUN = 2; // no window, or no content to show in it
 
 std::int64_t steadyUs() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -47,7 +48,7 @@ void chooseVideoDrivers() {
 
 /// SDL video for the life of the object.
 class VideoSession {
-public:
+  public:
     VideoSession() {
         chooseVideoDrivers();
         _ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -58,7 +59,7 @@ public:
     }
     bool ok() const { return _ok; }
 
-private:
+  private:
     bool _ok = false;
 };
 
@@ -85,7 +86,8 @@ int DesktopHost::run() {
     DesktopWindow window;
     std::string windowError;
     if (!window.open("Tavirelle", static_cast<int>(std::lround(_options.stageWidth * scale)),
-                     static_cast<int>(std::lround(_options.stageHeight * scale)), _options.fullscreen, windowError)) {
+                     static_cast<int>(std::lround(_options.stageHeight * scale)), _options.fullscreen,
+                     windowError)) {
         _messages << noDisplayMessage(windowError) << "\n";
         return EXIT_CANNOT_RUN;
     }

@@ -12,7 +12,7 @@ namespace tav::app {
 std::string noDisplayMessage(const std::string& reason);
 
 class DesktopHost {
-public:
+  public:
     /// Errors that end the run (no display, a clip library that fails to load) go to `messages`.
     DesktopHost(DesktopOptions options, std::ostream& messages);
 
@@ -20,7 +20,7 @@ public:
     /// can be opened or the content cannot be made.
     int run();
 
-private:
+  private:
     DesktopOptions _options;
     std::ostream& _messages;
 };

@@ -17,9 +17,9 @@ struct DesktopOptions {
     std::string saveDir;               ///< where saved pictures go; empty: the save service's default
     std::optional<std::uint64_t> seed; ///< none: a seed from the time of day
     int fps = 30;
-    double scale = 1;                  ///< window size = stage size x scale
+    double scale = 1; ///< window size = stage size x scale
     bool fullscreen = false;
-    bool mute = false;                 ///< the silent sound backend in place of the audio device
+    bool mute = false; ///< the silent sound backend in place of the audio device
     double stageWidth = 800;
     double stageHeight = 600;
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the

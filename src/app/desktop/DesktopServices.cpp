@@ -1,10 +1,10 @@
 #include "app/desktop/DesktopServices.h"
 
 #include "platform/Runtime.h"
+#include "platform/io/SaveDialog.h"
 #include "platform/media/MixerSoundSystem.h"
 #include "platform/media/SilentSoundSystem.h"
 #include "platform/media/Sound.h"
-#include "platform/io/SaveDialog.h"
 #include "platform/net/Address.h"
 #include "platform/net/LinkOpener.h"
 #include "platform/net/WebClient.h"

@@ -16,10 +16,12 @@ DesktopWindow::~DesktopWindow() {
     if (_hand) SDL_FreeCursor(_hand);
 }
 
-bool DesktopWindow::open(const std::string& title, int width, int height, bool fullscreen, std::string& error) {
+bool DesktopWindow::open(const std::string& title, int width, int height, bool fullscreen,
+                         std::string& error) {
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    _window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!_window) {
         error = SDL_GetError();
         return false;
@@ -34,7 +36,9 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
     return true;
 }
 
-void DesktopWindow::windowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+void DesktopWindow::windowSize(int& width, int& height) const {
+    SDL_GetWindowSize(_window, &width, &height);
+}
 
 void DesktopWindow::pixelSize(int& width, int& height) const {
     if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) windowSize(width, height);
@@ -62,7 +66,8 @@ void DesktopWindow::upload(const BitmapData& frame, const std::vector<PixelRect>
         area.w = std::min(r.x + r.width, frame.width()) - area.x;
         area.h = std::min(r.y + r.height, frame.height()) - area.y;
         if (area.w <= 0 || area.h <= 0) continue;
-        const std::uint32_t* first = frame.data() + static_cast<std::ptrdiff_t>(area.y) * frame.width() + area.x;
+        const std::uint32_t* first =
+            frame.data() + static_cast<std::ptrdiff_t>(area.y) * frame.width() + area.x;
         SDL_UpdateTexture(_texture, &area, first, frame.stride());
     }
 }

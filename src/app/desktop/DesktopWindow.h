@@ -14,7 +14,7 @@ struct SDL_Cursor;
 namespace tav::app {
 
 class DesktopWindow {
-public:
+  public:
     DesktopWindow() = default;
     ~DesktopWindow();
     DesktopWindow(const DesktopWindow&) = delete;
@@ -35,7 +35,7 @@ public:
     void present();
     void setHandCursor(bool hand);
 
-private:
+  private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Texture* _texture = nullptr;

@@ -72,7 +72,8 @@ HostAction EventTranslator::translate(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return {};
-        return pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown : InputEvent::Kind::PointerUp,
+        return pointer(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::PointerDown
+                                                         : InputEvent::Kind::PointerUp,
                        mouseAt(event.button.x, event.button.y));
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -24,12 +24,12 @@ int keyCodeFor(SDL_Keycode key);
 /// from the mouse, are dropped so each press counts once; of several fingers only the first down acts
 /// until it is lifted. Only the left mouse button presses.
 class EventTranslator {
-public:
+  public:
     EventTranslator(ViewSize stage, ViewSize window) : _stage(stage), _window(window) {}
 
     HostAction translate(const SDL_Event& event);
 
-private:
+  private:
     HostAction pointer(InputEvent::Kind kind, Point stagePoint) const;
 
     ViewSize _stage;

@@ -6,7 +6,7 @@
 namespace tav::app {
 
 class FramePacer {
-public:
+  public:
     /// Frames missed before the pacer gives up catching up and skips ahead.
     static constexpr int MAX_FRAMES_BEHIND = 3;
 
@@ -22,7 +22,7 @@ public:
     /// Frames skipped so far by re-anchoring.
     std::int64_t skipped() const { return _skipped; }
 
-private:
+  private:
     double _intervalUs;
     std::int64_t _originUs;
     std::int64_t _frame = 0;

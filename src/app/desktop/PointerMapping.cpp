@@ -7,6 +7,8 @@ Point windowToStage(Point p, ViewSize window, ViewSize stage) {
     return {p.x * stage.width / window.width, p.y * stage.height / window.height};
 }
 
-Point touchToStage(double fx, double fy, ViewSize stage) { return {fx * stage.width, fy * stage.height}; }
+Point touchToStage(double fx, double fy, ViewSize stage) {
+    return {fx * stage.width, fy * stage.height};
+}
 
 } // namespace tav::app

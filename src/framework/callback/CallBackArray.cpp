@@ -13,7 +13,8 @@ void CallBackArray::add(const Value& functions, const Value& info, bool lock) {
 }
 
 std::vector<CallBackArray::Entry>::iterator CallBackArray::firstEntry(const Function& f) {
-    return std::find_if(_func_list.begin(), _func_list.end(), [&f](const Entry& e) { return e.func.sameAs(f); });
+    return std::find_if(_func_list.begin(), _func_list.end(),
+                        [&f](const Entry& e) { return e.func.sameAs(f); });
 }
 
 void CallBackArray::addOne(const Function& f, const Value& info, bool lock) {
@@ -35,7 +36,8 @@ void CallBackArray::remove(const Value& functions) {
 }
 
 bool CallBackArray::isLocked(const Function& f) const {
-    return std::any_of(_locked_funcs.begin(), _locked_funcs.end(), [&f](const Function& l) { return l.sameAs(f); });
+    return std::any_of(_locked_funcs.begin(), _locked_funcs.end(),
+                       [&f](const Function& l) { return l.sameAs(f); });
 }
 
 void CallBackArray::removeOne(const Function& f) {
@@ -63,7 +65,8 @@ std::vector<Function> CallBackArray::takeWhere(const std::function<bool(const Va
         if (test(_func_list[i].info)) {
             Function f = _func_list[i].func;
             _func_list.erase(_func_list.begin() + static_cast<std::ptrdiff_t>(i));
-            if (firstEntry(f) == _func_list.end()) std::erase_if(_locked_funcs, [&f](const Function& l) { return l.sameAs(f); });
+            if (firstEntry(f) == _func_list.end())
+                std::erase_if(_locked_funcs, [&f](const Function& l) { return l.sameAs(f); });
             taken.push_back(std::move(f));
         } else {
             ++i;

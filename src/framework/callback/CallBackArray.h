@@ -17,7 +17,7 @@ namespace tav::fw {
 class CallBackArray : public Object {
     TAV_OBJECT_CLASS(CallBackArray, tav::fw::Object, "framework.callback")
 
-public:
+  public:
     struct Entry {
         Function func;
         Value info; ///< null when registered without one
@@ -26,8 +26,8 @@ public:
     CallBackArray() = default;
     /// Adds each function (or list of functions) with no info, unlocked.
     template <class... F>
-        requires(sizeof...(F) > 0 && (std::is_constructible_v<Value, const F&> && ...))
-    explicit CallBackArray(const F&... functions) {
+    requires(sizeof...(F) > 0 && (std::is_constructible_v<Value, const F&> &&
+                                  ...)) explicit CallBackArray(const F&... functions) {
         (add(Value(functions)), ...);
     }
 
@@ -63,7 +63,7 @@ public:
     /// list order (for schedulers that keep due times as infos).
     std::vector<Function> takeWhere(const std::function<bool(const Value& info)>& test);
 
-private:
+  private:
     std::vector<Entry>::iterator firstEntry(const Function& f);
     void addOne(const Function& f, const Value& info, bool lock);
     void removeOne(const Function& f);

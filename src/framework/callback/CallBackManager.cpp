@@ -8,7 +8,8 @@ namespace tav::fw {
 void CallBackManager::addTypes(const Value& types) {
     Util::applyFunc(types, Value(classes::string()), Function::make([this](Args a) {
                         const std::string& name = a[0].string();
-                        if (_col.find(name) == _col.end()) _col.emplace(name, std::make_shared<CallBackArray>());
+                        if (_col.find(name) == _col.end())
+                            _col.emplace(name, std::make_shared<CallBackArray>());
                     }));
 }
 

@@ -14,12 +14,12 @@ namespace tav::fw {
 class CallBackManager : public Object {
     TAV_OBJECT_CLASS(CallBackManager, tav::fw::Object, "framework.callback")
 
-public:
+  public:
     CallBackManager() = default;
     /// Registers each type (a type name or a list of them).
     template <class... T>
-        requires(sizeof...(T) > 0 && (std::is_constructible_v<Value, const T&> && ...))
-    explicit CallBackManager(const T&... types) {
+    requires(sizeof...(T) > 0 &&
+             (std::is_constructible_v<Value, const T&> && ...)) explicit CallBackManager(const T&... types) {
         (addTypes(Value(types)), ...);
     }
 
@@ -37,7 +37,8 @@ public:
     }
     /// True without calling anything for an unregistered type. With a null info every entry runs,
     /// whatever the filter.
-    template <class... A> bool callWithInfo(const Value& type, const Value& info, const Value& filter, const A&... args) {
+    template <class... A>
+    bool callWithInfo(const Value& type, const Value& info, const Value& filter, const A&... args) {
         const Value values[] = {Value(), Value(args)...};
         return callWithInfoArgs(type, info, filter, Args(values).subspan(1));
     }
@@ -47,7 +48,7 @@ public:
     /// The type's list, or null when the type is not registered.
     std::shared_ptr<CallBackArray> list(const Value& type) const;
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<CallBackArray>, std::less<>> _col;
 };
 

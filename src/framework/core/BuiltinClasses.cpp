@@ -6,17 +6,19 @@ namespace tav::fw {
 
 namespace classes {
 namespace {
-ClassInfo builtin(const char* name) { return ClassInfo{name, name, nullptr, {}}; }
+ClassInfo builtin(const char* name) {
+    return ClassInfo{name, name, nullptr, {}};
+}
 } // namespace
 
 const ClassInfo& object() {
     static const ClassInfo info = builtin("Object");
     return info;
 }
-#define TAV_BUILTIN(fn, text)                                                                             \
-    const ClassInfo& fn() {                                                                               \
-        static const ClassInfo info{text, text, &object(), {}};                                           \
-        return info;                                                                                      \
+#define TAV_BUILTIN(fn, text)                                                                                \
+    const ClassInfo& fn() {                                                                                  \
+        static const ClassInfo info{text, text, &object(), {}};                                              \
+        return info;                                                                                         \
     }
 TAV_BUILTIN(boolean, "Boolean")
 TAV_BUILTIN(number, "Number")
@@ -31,7 +33,9 @@ const ClassInfo& integer() {
     return info;
 }
 
-bool extends(const ClassInfo& a, const ClassInfo& b) { return &b == &object() || a.isSubclassOf(b); }
+bool extends(const ClassInfo& a, const ClassInfo& b) {
+    return &b == &object() || a.isSubclassOf(b);
+}
 
 } // namespace classes
 

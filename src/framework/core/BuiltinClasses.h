@@ -5,13 +5,13 @@
 
 namespace tav::fw::classes {
 
-const ClassInfo& object();   ///< "Object"
-const ClassInfo& boolean();  ///< "Boolean"
-const ClassInfo& number();   ///< "Number"
-const ClassInfo& integer();  ///< "int": numbers that are whole and fit 32 bits
-const ClassInfo& string();   ///< "String"
-const ClassInfo& array();    ///< "Array": lists
-const ClassInfo& function(); ///< "Function"
+const ClassInfo& object();    ///< "Object"
+const ClassInfo& boolean();   ///< "Boolean"
+const ClassInfo& number();    ///< "Number"
+const ClassInfo& integer();   ///< "int": numbers that are whole and fit 32 bits
+const ClassInfo& string();    ///< "String"
+const ClassInfo& array();     ///< "Array": lists
+const ClassInfo& function();  ///< "Function"
 const ClassInfo& classType(); ///< "Class"
 
 /// True when `a` is `b`, derives from it, or `b` is the root class.

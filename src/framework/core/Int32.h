@@ -14,7 +14,8 @@ inline std::uint32_t toUint32(double n) {
 
 inline std::int32_t toInt32(double n) {
     const std::uint32_t u = toUint32(n);
-    return u >= 2147483648u ? static_cast<std::int32_t>(static_cast<std::int64_t>(u) - 4294967296) : static_cast<std::int32_t>(u);
+    return u >= 2147483648u ? static_cast<std::int32_t>(static_cast<std::int64_t>(u) - 4294967296)
+                            : static_cast<std::int32_t>(u);
 }
 
 } // namespace tav::fw

@@ -6,7 +6,7 @@
 namespace tav::fw {
 
 class Object {
-public:
+  public:
     virtual ~Object() = default;
     static const ClassInfo& staticClass();
     virtual const ClassInfo& classInfo() const { return staticClass(); }
@@ -17,13 +17,15 @@ public:
 
 /// Declares a framework object class's run-time description (no factory: these are made in code).
 /// Use inside the class body: `TAV_OBJECT_CLASS(CallBackArray, tav::fw::Object, "framework.callback")`.
-#define TAV_OBJECT_CLASS(Type, Base, Package)                                                              \
-public:                                                                                                   \
-    static const ::tav::ClassInfo& staticClass() {                                                        \
-        static const ::tav::ClassInfo info{#Type, std::string(Package) + "::" #Type, &Base::staticClass(), \
-                                           {}};                                                            \
-        return info;                                                                                      \
-    }                                                                                                     \
-    const ::tav::ClassInfo& classInfo() const override { return staticClass(); }                          \
-                                                                                                          \
-private:
+#define TAV_OBJECT_CLASS(Type, Base, Package)                                                                \
+  public:                                                                                                    \
+    static const ::tav::ClassInfo& staticClass() {                                                           \
+        static const ::tav::ClassInfo info{                                                                  \
+            #Type, std::string(Package) + "::" #Type, &Base::staticClass(), {}};                             \
+        return info;                                                                                         \
+    }                                                                                                        \
+    const ::tav::ClassInfo& classInfo() const override {                                                     \
+        return staticClass();                                                                                \
+    }                                                                                                        \
+                                                                                                             \
+  private:

@@ -21,7 +21,9 @@ Value Function::operator()(Args args) const {
     return _impl->body(args);
 }
 
-Value Function::operator()() const { return (*this)(Args{}); }
+Value Function::operator()() const {
+    return (*this)(Args{});
+}
 
 Value Function::call(std::initializer_list<Value> args) const {
     return (*this)(Args(args.begin(), args.size()));
@@ -37,30 +39,41 @@ std::size_t Function::identityHash() const {
     if (!_impl) return 0;
     const Key& k = _impl->key;
     std::size_t h = std::hash<const void*>{}(k.receiver) ^ (std::hash<const void*>{}(k.token) << 1);
-    for (unsigned char b : k.method) h = h * 31 + b;
+    for (unsigned char b : k.method)
+        h = h * 31 + b;
     return h;
 }
 
 // ---- Value ----
 
 Value::Value(ListRef l) {
-    if (l) _v = std::move(l);
-    else _v = Null{};
+    if (l)
+        _v = std::move(l);
+    else
+        _v = Null{};
 }
 
 Value::Value(MapRef m) {
-    if (m) _v = std::move(m);
-    else _v = Null{};
+    if (m)
+        _v = std::move(m);
+    else
+        _v = Null{};
 }
 
 Value::Value(Function f) {
-    if (f) _v = std::move(f);
-    else _v = Null{};
+    if (f)
+        _v = std::move(f);
+    else
+        _v = Null{};
 }
 
-Value Value::list(std::initializer_list<Value> items) { return Value(std::make_shared<List>(items)); }
+Value Value::list(std::initializer_list<Value> items) {
+    return Value(std::make_shared<List>(items));
+}
 
-Value Value::list(List items) { return Value(std::make_shared<List>(std::move(items))); }
+Value Value::list(List items) {
+    return Value(std::make_shared<List>(std::move(items)));
+}
 
 Value Value::map(std::initializer_list<std::pair<const std::string, Value>> entries) {
     return Value(std::make_shared<Map>(entries));
@@ -69,14 +82,18 @@ Value Value::map(std::initializer_list<std::pair<const std::string, Value>> entr
 bool Value::isFalseLike() const {
     switch (kind()) {
     case Kind::Undefined:
-    case Kind::Null: return true;
-    case Kind::Bool: return !std::get<bool>(_v);
+    case Kind::Null:
+        return true;
+    case Kind::Bool:
+        return !std::get<bool>(_v);
     case Kind::Number: {
         double n = std::get<double>(_v);
         return n == 0.0 || std::isnan(n);
     }
-    case Kind::String: return std::get<std::string>(_v).empty();
-    default: return false;
+    case Kind::String:
+        return std::get<std::string>(_v).empty();
+    default:
+        return false;
     }
 }
 
@@ -84,8 +101,10 @@ namespace {
 
 double parseNumber(const std::string& s) {
     std::size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1])))
+        --e;
     if (b == e) return 0.0; // an empty or blank text counts as 0
     std::string t = s.substr(b, e - b);
     if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) {
@@ -107,12 +126,18 @@ double parseNumber(const std::string& s) {
 
 double Value::toNumber() const {
     switch (kind()) {
-    case Kind::Undefined: return NAN;
-    case Kind::Null: return 0.0;
-    case Kind::Bool: return std::get<bool>(_v) ? 1.0 : 0.0;
-    case Kind::Number: return std::get<double>(_v);
-    case Kind::String: return parseNumber(std::get<std::string>(_v));
-    default: return NAN;
+    case Kind::Undefined:
+        return NAN;
+    case Kind::Null:
+        return 0.0;
+    case Kind::Bool:
+        return std::get<bool>(_v) ? 1.0 : 0.0;
+    case Kind::Number:
+        return std::get<double>(_v);
+    case Kind::String:
+        return parseNumber(std::get<std::string>(_v));
+    default:
+        return NAN;
     }
 }
 
@@ -131,11 +156,16 @@ std::string numberToString(double n) {
 
 std::string Value::toString() const {
     switch (kind()) {
-    case Kind::Undefined: return "undefined";
-    case Kind::Null: return "null";
-    case Kind::Bool: return std::get<bool>(_v) ? "true" : "false";
-    case Kind::Number: return numberToString(std::get<double>(_v));
-    case Kind::String: return std::get<std::string>(_v);
+    case Kind::Undefined:
+        return "undefined";
+    case Kind::Null:
+        return "null";
+    case Kind::Bool:
+        return std::get<bool>(_v) ? "true" : "false";
+    case Kind::Number:
+        return numberToString(std::get<double>(_v));
+    case Kind::String:
+        return std::get<std::string>(_v);
     case Kind::Array: {
         std::string out;
         const List& l = *std::get<ListRef>(_v);
@@ -146,11 +176,16 @@ std::string Value::toString() const {
         }
         return out;
     }
-    case Kind::Dict: return "[object Object]";
-    case Kind::Function: return "function " + std::get<Function>(_v).name();
-    case Kind::Class: return "[class " + std::get<ClassRef>(_v).info->name + "]";
-    case Kind::Display: return "[object " + std::get<std::shared_ptr<DisplayObject>>(_v)->classInfo().name + "]";
-    case Kind::Object: return "[object " + std::get<std::shared_ptr<Object>>(_v)->classInfo().name + "]";
+    case Kind::Dict:
+        return "[object Object]";
+    case Kind::Function:
+        return "function " + std::get<Function>(_v).name();
+    case Kind::Class:
+        return "[class " + std::get<ClassRef>(_v).info->name + "]";
+    case Kind::Display:
+        return "[object " + std::get<std::shared_ptr<DisplayObject>>(_v)->classInfo().name + "]";
+    case Kind::Object:
+        return "[object " + std::get<std::shared_ptr<Object>>(_v)->classInfo().name + "]";
     }
     return {};
 }
@@ -188,16 +223,26 @@ const std::shared_ptr<Object>& Value::object() const {
 const ClassInfo* Value::classOf() const {
     switch (kind()) {
     case Kind::Undefined:
-    case Kind::Null: return nullptr;
-    case Kind::Bool: return &classes::boolean();
-    case Kind::Number: return &classes::number();
-    case Kind::String: return &classes::string();
-    case Kind::Array: return &classes::array();
-    case Kind::Dict: return &classes::object();
-    case Kind::Function: return &classes::function();
-    case Kind::Class: return &classes::classType();
-    case Kind::Display: return &display()->classInfo();
-    case Kind::Object: return &object()->classInfo();
+    case Kind::Null:
+        return nullptr;
+    case Kind::Bool:
+        return &classes::boolean();
+    case Kind::Number:
+        return &classes::number();
+    case Kind::String:
+        return &classes::string();
+    case Kind::Array:
+        return &classes::array();
+    case Kind::Dict:
+        return &classes::object();
+    case Kind::Function:
+        return &classes::function();
+    case Kind::Class:
+        return &classes::classType();
+    case Kind::Display:
+        return &display()->classInfo();
+    case Kind::Object:
+        return &object()->classInfo();
     }
     return nullptr;
 }
@@ -231,16 +276,26 @@ bool Value::strictlyEquals(const Value& other) const {
     if (kind() != other.kind()) return false;
     switch (kind()) {
     case Kind::Undefined:
-    case Kind::Null: return true;
-    case Kind::Bool: return boolean() == other.boolean();
-    case Kind::Number: return number() == other.number();
-    case Kind::String: return string() == other.string();
-    case Kind::Array: return listRef() == other.listRef();
-    case Kind::Dict: return mapRef() == other.mapRef();
-    case Kind::Function: return function().sameAs(other.function());
-    case Kind::Class: return classInfo() == other.classInfo();
-    case Kind::Display: return display() == other.display();
-    case Kind::Object: return object() == other.object();
+    case Kind::Null:
+        return true;
+    case Kind::Bool:
+        return boolean() == other.boolean();
+    case Kind::Number:
+        return number() == other.number();
+    case Kind::String:
+        return string() == other.string();
+    case Kind::Array:
+        return listRef() == other.listRef();
+    case Kind::Dict:
+        return mapRef() == other.mapRef();
+    case Kind::Function:
+        return function().sameAs(other.function());
+    case Kind::Class:
+        return classInfo() == other.classInfo();
+    case Kind::Display:
+        return display() == other.display();
+    case Kind::Object:
+        return object() == other.object();
     }
     return false;
 }
@@ -254,21 +309,30 @@ std::size_t Value::keyHash() const {
     std::size_t k = static_cast<std::size_t>(kind()) * 0x9e3779b97f4a7c15ULL;
     switch (kind()) {
     case Kind::Undefined:
-    case Kind::Null: return k;
-    case Kind::Bool: return k ^ (boolean() ? 1 : 0);
+    case Kind::Null:
+        return k;
+    case Kind::Bool:
+        return k ^ (boolean() ? 1 : 0);
     case Kind::Number: {
         double n = number();
         if (std::isnan(n)) return k ^ 0x7ff8;
         if (n == 0.0) n = 0.0; // -0 and 0 are one key
         return k ^ std::hash<double>{}(n);
     }
-    case Kind::String: return k ^ std::hash<std::string>{}(string());
-    case Kind::Array: return k ^ std::hash<const void*>{}(listRef().get());
-    case Kind::Dict: return k ^ std::hash<const void*>{}(mapRef().get());
-    case Kind::Function: return k ^ function().identityHash();
-    case Kind::Class: return k ^ std::hash<const void*>{}(classInfo());
-    case Kind::Display: return k ^ std::hash<const void*>{}(display().get());
-    case Kind::Object: return k ^ std::hash<const void*>{}(object().get());
+    case Kind::String:
+        return k ^ std::hash<std::string>{}(string());
+    case Kind::Array:
+        return k ^ std::hash<const void*>{}(listRef().get());
+    case Kind::Dict:
+        return k ^ std::hash<const void*>{}(mapRef().get());
+    case Kind::Function:
+        return k ^ function().identityHash();
+    case Kind::Class:
+        return k ^ std::hash<const void*>{}(classInfo());
+    case Kind::Display:
+        return k ^ std::hash<const void*>{}(display().get());
+    case Kind::Object:
+        return k ^ std::hash<const void*>{}(object().get());
     }
     return k;
 }

@@ -39,7 +39,7 @@ struct Null {
 /// removed again. Copies share the identity. A receiver plus a member function always has the same
 /// identity, however often it is wrapped; every `make` gives a new one.
 class Function {
-public:
+  public:
     using Body = std::function<Value(Args)>;
 
     Function() = default;
@@ -59,7 +59,7 @@ public:
     bool sameAs(const Function& other) const;
     std::size_t identityHash() const;
 
-private:
+  private:
     struct Key {
         const void* receiver = nullptr;
         std::vector<unsigned char> method; // bytes of a member function pointer
@@ -81,7 +81,7 @@ struct ClassRef {
 };
 
 class Value {
-public:
+  public:
     enum class Kind { Undefined, Null, Bool, Number, String, Array, Dict, Function, Class, Display, Object };
 
     Value() = default; // no value
@@ -104,12 +104,11 @@ public:
     Value(ClassRef c) : _v(c) {}
     Value(const ClassInfo& c) : _v(ClassRef{&c}) {}
     template <class T>
-        requires std::is_base_of_v<DisplayObject, T>
-    Value(std::shared_ptr<T> d)
-        : _v(d ? decltype(_v)(std::static_pointer_cast<DisplayObject>(std::move(d))) : decltype(_v)(Null{})) {}
+    requires std::is_base_of_v<DisplayObject, T> Value(std::shared_ptr<T> d)
+        : _v(d ? decltype(_v)(std::static_pointer_cast<DisplayObject>(std::move(d))) : decltype(_v)(Null{})) {
+    }
     template <class T>
-        requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<DisplayObject, T>)
-    Value(std::shared_ptr<T> o)
+    requires(std::is_base_of_v<Object, T> && !std::is_base_of_v<DisplayObject, T>) Value(std::shared_ptr<T> o)
         : _v(o ? decltype(_v)(std::static_pointer_cast<Object>(std::move(o))) : decltype(_v)(Null{})) {}
 
     /// A new list holding the values (`Value::list({f, Value::list({g, 3})})`).
@@ -153,7 +152,9 @@ public:
     const ClassInfo* classInfo() const { return isClass() ? std::get<ClassRef>(_v).info : nullptr; }
     const std::shared_ptr<DisplayObject>& display() const;
     const std::shared_ptr<Object>& object() const;
-    template <class T> std::shared_ptr<T> displayAs() const { return std::dynamic_pointer_cast<T>(display()); }
+    template <class T> std::shared_ptr<T> displayAs() const {
+        return std::dynamic_pointer_cast<T>(display());
+    }
     template <class T> std::shared_ptr<T> objectAs() const { return std::dynamic_pointer_cast<T>(object()); }
     /// A display object or a framework object of class T, whichever this value holds.
     template <class T> std::shared_ptr<T> as() const;
@@ -175,7 +176,7 @@ public:
     bool sameKey(const Value& other) const;
     std::size_t keyHash() const;
 
-private:
+  private:
     std::variant<Undefined, Null, bool, double, std::string, ListRef, MapRef, Function, ClassRef,
                  std::shared_ptr<DisplayObject>, std::shared_ptr<Object>>
         _v;

@@ -16,7 +16,9 @@ namespace tav::fw {
 
 namespace {
 
-bool namedWith(const DisplayObject& o, std::string_view part) { return hasNameTag(o.name(), part); }
+bool namedWith(const DisplayObject& o, std::string_view part) {
+    return hasNameTag(o.name(), part);
+}
 
 void collectByNameRec(const tav::Container& level, std::string_view part, Container::Objects& out) {
     const auto children = level.children(); // a copy: nothing here changes the tree, but stay safe
@@ -44,7 +46,8 @@ std::vector<std::string> Container::nameParts(std::string_view name) {
     std::size_t from = 0;
     for (;;) {
         std::size_t at = name.find(NAME_SEP[0], from);
-        parts.emplace_back(name.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        parts.emplace_back(
+            name.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
         if (at == std::string_view::npos) return parts;
         from = at + 1;
     }
@@ -52,9 +55,12 @@ std::vector<std::string> Container::nameParts(std::string_view name) {
 
 Value Container::getNameParts(const Value& nameOrObject) {
     std::vector<std::string> parts;
-    if (nameOrObject.isDisplay()) parts = nameParts(nameOrObject.display()->name());
-    else if (nameOrObject.isString()) parts = nameParts(nameOrObject.string());
-    else return nullptr;
+    if (nameOrObject.isDisplay())
+        parts = nameParts(nameOrObject.display()->name());
+    else if (nameOrObject.isString())
+        parts = nameParts(nameOrObject.string());
+    else
+        return nullptr;
     List out(parts.begin(), parts.end());
     return Value::list(std::move(out));
 }
@@ -110,7 +116,8 @@ std::shared_ptr<DisplayObject> Container::getChildbyName(std::string_view part) 
     return found.empty() ? nullptr : found.front();
 }
 
-Container::Objects Container::getChildrenByName(std::string_view part, bool sequential, unsigned start) const {
+Container::Objects Container::getChildrenByName(std::string_view part, bool sequential,
+                                                unsigned start) const {
     Objects out;
     if (sequential) {
         for (unsigned n = start;; ++n) {
@@ -136,7 +143,8 @@ std::optional<Container::Objects> Container::getChildrenByPrefixOf(Args prefixes
     for (const Value& p : prefixes) {
         Value parts = getNameParts(p);
         if (!parts.isList()) return std::nullopt;
-        for (const Value& part : *parts.listRef()) prefix.push_back(part.string());
+        for (const Value& part : *parts.listRef())
+            prefix.push_back(part.string());
     }
     Objects out;
     for (const auto& child : _mc->children()) {
@@ -184,7 +192,8 @@ Container::Objects Container::getChildrenByTypeRecursively(const ClassInfo& cls)
 
 int Container::getNumChildrenType(const ClassInfo& cls) const {
     const auto& all = _mc->children();
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [&cls](const auto& c) { return c->isInstanceOf(cls); }));
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [&cls](const auto& c) { return c->isInstanceOf(cls); }));
 }
 
 void Container::incompatible(const char* method) const {

@@ -32,7 +32,7 @@ class Entity;
 class Container : public Object {
     TAV_OBJECT_CLASS(Container, tav::fw::Object, "framework.entity")
 
-public:
+  public:
     using Objects = std::vector<std::shared_ptr<DisplayObject>>;
 
     static constexpr const char* NAME_SEP = "_";
@@ -119,7 +119,7 @@ public:
 
     Entity& owner() const { return *_mc; }
 
-private:
+  private:
     [[noreturn]] void incompatible(const char* method) const;
     void storeOne(const std::shared_ptr<DisplayObject>& child, const ClassInfo* cls);
 

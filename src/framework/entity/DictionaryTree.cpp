@@ -20,7 +20,8 @@ void IdentityMap::set(const Value& key, Value value) {
 }
 
 bool IdentityMap::erase(const Value& key) {
-    auto it = std::find_if(_items.begin(), _items.end(), [&key](const Item& i) { return i.first.sameKey(key); });
+    auto it =
+        std::find_if(_items.begin(), _items.end(), [&key](const Item& i) { return i.first.sameKey(key); });
     if (it == _items.end()) return false;
     _items.erase(it);
     return true;

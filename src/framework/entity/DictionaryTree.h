@@ -13,7 +13,7 @@ namespace tav::fw {
 /// One level of a DictionaryTree: keys compared by identity (Value::sameKey) and held strongly. Keys
 /// are kept in insertion order, so walks repeat exactly from run to run.
 class IdentityMap {
-public:
+  public:
     using Item = std::pair<Value, Value>;
 
     /// The value under the key, or null when the key is missing.
@@ -27,7 +27,7 @@ public:
     std::vector<Item>::const_iterator begin() const { return _items.begin(); }
     std::vector<Item>::const_iterator end() const { return _items.end(); }
 
-private:
+  private:
     std::vector<Item> _items;
 };
 
@@ -36,7 +36,7 @@ private:
 class DictionaryTree : public Object {
     TAV_OBJECT_CLASS(DictionaryTree, tav::fw::Object, "framework.entity")
 
-public:
+  public:
     DictionaryTree() = default;
 
     IdentityMap storage;
@@ -65,7 +65,7 @@ public:
     /// The branch a value holds, or null for a leaf.
     static std::shared_ptr<DictionaryTree> branchOf(const Value& v) { return v.objectAs<DictionaryTree>(); }
 
-private:
+  private:
     void walk(List& prefix, const DictionaryTree& root,
               const std::function<void(const List& path, const Value& value)>& fn) const;
 };

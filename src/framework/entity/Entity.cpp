@@ -10,7 +10,6 @@
 #include "platform/display/Stage.h"
 #include "platform/io/DebugLog.h"
 
-
 namespace tav::fw {
 
 namespace {
@@ -20,7 +19,7 @@ namespace {
 class ListenerRecord : public Object {
     TAV_OBJECT_CLASS(ListenerRecord, tav::fw::Object, "framework.entity")
 
-public:
+  public:
     explicit ListenerRecord(ListenerKey key_) : key(key_) {}
     ListenerKey key;
 };
@@ -30,7 +29,9 @@ class SelfKey : public Object {
     TAV_OBJECT_CLASS(SelfKey, tav::fw::Object, "framework.entity")
 };
 
-bool isType(const Value& type, const char* name) { return type.isString() && type.string() == name; }
+bool isType(const Value& type, const char* name) {
+    return type.isString() && type.string() == name;
+}
 
 void runEach(const Value& callbacks) {
     Util::applyFunc(callbacks, Value(classes::function()), Function::make([](Args a) {
@@ -51,7 +52,8 @@ Entity::~Entity() {
     _listeningTo->forEach([this](const List& path, const Value&) {
         if (path[0].sameKey(_self_key)) return;
         if (DisplayObject* d = dispatcherOf(path[0]))
-            d->removeEventListener(path[1].string(), path[2].objectAs<ListenerRecord>()->key, path[3].boolean());
+            d->removeEventListener(path[1].string(), path[2].objectAs<ListenerRecord>()->key,
+                                   path[3].boolean());
     });
     _listeningTo->flush();
     if (timer) timer->detach();
@@ -73,12 +75,17 @@ void Entity::construct() {
 
 void Entity::addCB(const Value& type, const Value& callback, const Value& info, bool lock) {
     if (isType(type, CB_TYPE_DELAY_FRAMES)) {
-        const std::uint32_t frames = toUint32(info.toNumber()); // a frame count as an unsigned 32-bit number takes it
-        if (frames == 0) runEach(callback);
-        else cm.addCB(type, callback, static_cast<double>(_aware_frames + frames));
+        const std::uint32_t frames =
+            toUint32(info.toNumber()); // a frame count as an unsigned 32-bit number takes it
+        if (frames == 0)
+            runEach(callback);
+        else
+            cm.addCB(type, callback, static_cast<double>(_aware_frames + frames));
     } else if (isType(type, CB_TYPE_AFTER_CREATE)) {
-        if (_created) runEach(callback);
-        else cm.addCB(type, callback, info, lock);
+        if (_created)
+            runEach(callback);
+        else
+            cm.addCB(type, callback, info, lock);
     } else {
         cm.addCB(type, callback, info);
     }
@@ -90,13 +97,17 @@ void Entity::removeCB(const Value& type, const Value& callback) {
     cm.addTypes(CB_TYPE_DELAY_FRAMES);
 }
 
-void Entity::delayCallOneFrame(const Function& function) { addCB(CB_TYPE_DELAY_FRAMES, function, 1); }
+void Entity::delayCallOneFrame(const Function& function) {
+    addCB(CB_TYPE_DELAY_FRAMES, function, 1);
+}
 
 // ---- Awareness and the lifecycle ----
 
 void Entity::setAware(bool value) {
-    if (_recursive_awareness) applyAwarenessTree(value);
-    else applyAwareness(value);
+    if (_recursive_awareness)
+        applyAwarenessTree(value);
+    else
+        applyAwareness(value);
 }
 
 void Entity::applyAwarenessTree(bool value) {
@@ -140,7 +151,8 @@ Value Entity::checkCreate(Args) {
         ensureCreated();
     } else if (!_stage_wait) {
         // Remember the one-shot wrapper's key, to cancel the wait when awareness ends.
-        _stage_wait = listenOnce(this, Event::ADDED_TO_STAGE, Listener::of(this, &Entity::onAddedWhileWaited), false, 0);
+        _stage_wait = listenOnce(this, Event::ADDED_TO_STAGE, Listener::of(this, &Entity::onAddedWhileWaited),
+                                 false, 0);
     }
     return Value();
 }
@@ -198,7 +210,8 @@ DisplayObject* Entity::dispatcherOf(const Value& key) const {
     return key.display().get();
 }
 
-Value Entity::recordedListener(const Value& dispatcher, const std::string& type, const ListenerKey& key) const {
+Value Entity::recordedListener(const Value& dispatcher, const std::string& type,
+                               const ListenerKey& key) const {
     auto branch = DictionaryTree::branchOf(_listeningTo->retrieve({dispatcher, type}));
     if (!branch) return Value();
     for (const auto& [listener, byCapture] : branch->storage)
@@ -211,7 +224,8 @@ void Entity::listenWhileVisible(DisplayObject* dispatcher, const std::string& ty
     if (!dispatcher || !listener) return;
     Value d = dispatcherKey(dispatcher);
     if (d.isUndefined()) {
-        trace("listenWhileVisible: \"" + dispatcher->name() + "\" is not shared, so its listener cannot be recorded");
+        trace("listenWhileVisible: \"" + dispatcher->name() +
+              "\" is not shared, so its listener cannot be recorded");
         return;
     }
     dispatcher->addEventListener(type, listener, useCapture, priority, weakReference);
@@ -220,24 +234,26 @@ void Entity::listenWhileVisible(DisplayObject* dispatcher, const std::string& ty
     _listeningTo->store({d, type, l, useCapture}, 1);
 }
 
-void Entity::listenOnceWhileVisible(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                                    bool useCapture, int priority) {
+void Entity::listenOnceWhileVisible(DisplayObject* dispatcher, const std::string& type,
+                                    const Listener& listener, bool useCapture, int priority) {
     listenOnce(dispatcher, type, listener, useCapture, priority);
 }
 
 ListenerKey Entity::listenOnce(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
                                bool useCapture, int priority) {
-    return listenCounted(1, dispatcher, type, [listener](Event& e, int) { listener(e); }, useCapture, priority);
+    return listenCounted(
+        1, dispatcher, type, [listener](Event& e, int) { listener(e); }, useCapture, priority);
 }
 
-void Entity::listenWhileVisibleEx(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                                  bool useCapture, int priority) {
+void Entity::listenWhileVisibleEx(DisplayObject* dispatcher, const std::string& type,
+                                  const Listener& listener, bool useCapture, int priority) {
     if (!dispatcher || dispatcher->hasEventListener(type)) return;
     listenWhileVisible(dispatcher, type, listener, useCapture, priority);
 }
 
 void Entity::listenNTimesWhileVisible(int n, DisplayObject* dispatcher, const std::string& type,
-                                      std::function<void(Event&, int)> listener, bool useCapture, int priority) {
+                                      std::function<void(Event&, int)> listener, bool useCapture,
+                                      int priority) {
     if (n <= 0 || !dispatcher) return;
     listenCounted(n, dispatcher, type, std::move(listener), useCapture, priority);
 }
@@ -247,8 +263,8 @@ ListenerKey Entity::listenCounted(int n, DisplayObject* dispatcher, const std::s
     const ListenerKey key = ListenerKey::unique();
     auto calls = std::make_shared<int>(0);
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    Listener wrapper(key, [this, self, dispatcher, type, listener = std::move(listener), key, useCapture, calls,
-                           n](Event& e) {
+    Listener wrapper(key, [this, self, dispatcher, type, listener = std::move(listener), key, useCapture,
+                           calls, n](Event& e) {
         auto keep = self.lock(); // the listener may drop the last other reference to this entity
         int index = (*calls)++;
         listener(e, index);
@@ -311,7 +327,8 @@ void Entity::removeListenersFrom(DisplayObject* dispatcher, const std::optional<
     });
     for (const Value& p : paths) {
         const List& path = *p.listRef();
-        stopListening(dispatcher, path[0].string(), path[1].objectAs<ListenerRecord>()->key, path[2].boolean());
+        stopListening(dispatcher, path[0].string(), path[1].objectAs<ListenerRecord>()->key,
+                      path[2].boolean());
     }
 }
 
@@ -323,10 +340,16 @@ void Entity::remove(bool stopClip, bool keepAware) {
     Util::remove(this);
 }
 
-void Entity::setPos(const DisplayObject& source) { Util::setPos(*this, source); }
-void Entity::setPos(Point p) { Util::setPos(*this, p); }
+void Entity::setPos(const DisplayObject& source) {
+    Util::setPos(*this, source);
+}
+void Entity::setPos(Point p) {
+    Util::setPos(*this, p);
+}
 
-void Entity::setRot(double angle) { Util::setRot(*this, angle); }
+void Entity::setRot(double angle) {
+    Util::setRot(*this, angle);
+}
 
 void Entity::playReverse() {
     stop();
@@ -334,8 +357,10 @@ void Entity::playReverse() {
 }
 
 void Entity::onReverseFrame(Event&) {
-    if (currentFrame() <= 1) gotoAndStop(totalFrames());
-    else gotoAndStop(currentFrame() - 1);
+    if (currentFrame() <= 1)
+        gotoAndStop(totalFrames());
+    else
+        gotoAndStop(currentFrame() - 1);
 }
 
 void Entity::play() {

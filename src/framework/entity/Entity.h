@@ -35,7 +35,7 @@ class FrameTimer;
 class Entity : public Clip, public ICallBack {
     TAV_CLASS(Entity, tav::Clip, "framework.entity")
 
-public:
+  public:
     static constexpr const char* CB_TYPE_DELAY_FRAMES = "CB_TYPE_DELAY_FRAMES";
     static constexpr const char* CB_TYPE_AFTER_CREATE = "CB_TYPE_AFTER_CREATE";
     static constexpr bool DEFAULT_AWARE_AFTER_CHILDREN_CREATED = true;
@@ -59,7 +59,8 @@ public:
     /// CB_TYPE_DELAY_FRAMES: the info is a frame count; the function runs once after that many
     /// enter-frames while aware (0: at once). CB_TYPE_AFTER_CREATE: runs at once when created, otherwise
     /// after every creation until removed. Other types are stored (without the lock) when registered.
-    void addCB(const Value& type, const Value& callback, const Value& info = nullptr, bool lock = false) override;
+    void addCB(const Value& type, const Value& callback, const Value& info = nullptr,
+               bool lock = false) override;
     void removeCB(const Value& type, const Value& callback = nullptr) override;
 
     // ---- Listeners that end with the next destruction ----
@@ -87,7 +88,8 @@ public:
     /// Stops every recorded listener.
     void removeAllListeners();
     /// Stops every recorded listener of the dispatcher (of the type, when one is given).
-    void removeListenersFrom(DisplayObject* dispatcher, const std::optional<std::string>& type = std::nullopt);
+    void removeListenersFrom(DisplayObject* dispatcher,
+                             const std::optional<std::string>& type = std::nullopt);
     /// Whether the listener is recorded on that path.
     bool isListening(DisplayObject* dispatcher, const std::string& type, const ListenerKey& listener,
                      bool useCapture = false) const;
@@ -126,7 +128,7 @@ public:
     const std::string& memId() const { return mem_id; }
     FrameTimer& frameTimer() { return *timer; }
 
-protected:
+  protected:
     void construct() override;
 
     // Hooks, empty here.
@@ -144,7 +146,7 @@ protected:
     std::string mem_id;
     std::shared_ptr<FrameTimer> timer;
 
-private:
+  private:
     void applyAwareness(bool value);
     void applyAwarenessTree(bool value);
     Value checkCreate(Args);
@@ -166,7 +168,8 @@ private:
     DisplayObject* dispatcherOf(const Value& key) const;
     /// The tree key recorded for this listener on (dispatcher, type), or no value.
     Value recordedListener(const Value& dispatcher, const std::string& type, const ListenerKey& key) const;
-    void forgetListener(const Value& dispatcher, const std::string& type, const Value& listener, bool useCapture);
+    void forgetListener(const Value& dispatcher, const std::string& type, const Value& listener,
+                        bool useCapture);
 
     std::shared_ptr<DictionaryTree> _listeningTo;
     bool _created = false;

@@ -13,17 +13,17 @@ namespace tav::fw {
 class ZonedEntity : public Entity {
     TAV_CLASS(ZonedEntity, tav::fw::Entity, "framework.entity")
 
-public:
+  public:
     ZonedEntity() = default;
 
-protected:
+  protected:
     void construct() override;
     virtual void handlerChildEvent(ChildEvent& event);
 
     /// The zone this entity stands for (set by a subclass or as a component parameter).
     std::string game_zone;
 
-private:
+  private:
     void onChildEvent(ChildEvent& event) { handlerChildEvent(event); }
 };
 

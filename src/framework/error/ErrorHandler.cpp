@@ -8,16 +8,20 @@
 namespace tav::fw {
 
 namespace {
-const Container* asContainer(const Value& v) { return v.isDisplay() ? v.display()->asContainer() : nullptr; }
+const Container* asContainer(const Value& v) {
+    return v.isDisplay() ? v.display()->asContainer() : nullptr;
+}
 } // namespace
 
 std::shared_ptr<DisplayObject> ErrorHandler::getChildByName(const Value& container, std::string_view name,
-                                                            const ClassInfo* type, bool object_name, bool on_frame) {
+                                                            const ClassInfo* type, bool object_name,
+                                                            bool on_frame) {
     const Container* owner = asContainer(container);
     DisplayObject* child = owner ? owner->getChildByName(name) : nullptr;
     if (!child) GameError::throwError(ErrorNoChildNamed(container, std::string(name), object_name, on_frame));
     if (type && !child->isInstanceOf(*type))
-        GameError::throwError(ErrorNoChildNamedType(container, std::string(name), *type, object_name, on_frame));
+        GameError::throwError(
+            ErrorNoChildNamedType(container, std::string(name), *type, object_name, on_frame));
     return child->shared_from_this();
 }
 

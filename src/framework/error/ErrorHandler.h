@@ -9,13 +9,13 @@
 namespace tav::fw {
 
 class ErrorHandler {
-public:
+  public:
     /// The container's first direct child with the instance name. None: fatal ErrorNoChildNamed. With a
     /// type, a child not of it (a subclass counts): fatal ErrorNoChildNamedType. A container that is not
     /// a display container has no children. `object_name` and `on_frame` shape the message (Errors.h).
     static std::shared_ptr<DisplayObject> getChildByName(const Value& container, std::string_view name,
-                                                         const ClassInfo* type = nullptr, bool object_name = false,
-                                                         bool on_frame = false);
+                                                         const ClassInfo* type = nullptr,
+                                                         bool object_name = false, bool on_frame = false);
 
     /// Fatal ErrorAbstractClass for the object when its exact class is `abstractClass`. A base class calls
     /// it from its constructor with the class being made (`Value(concreteClass)`), since the object does

@@ -13,7 +13,7 @@ namespace tav::fw {
 class ErrorMessage : public Object {
     TAV_OBJECT_CLASS(ErrorMessage, tav::fw::Object, "framework.error")
 
-public:
+  public:
     static constexpr const char* TYPE_INTERNAL = "Internal"; ///< a component was called wrongly
     static constexpr const char* TYPE_DESIGN = "Design";     ///< the layout placed in the editor is wrong
 
@@ -46,7 +46,7 @@ public:
     std::shared_ptr<ErrorPartAdditional> add;
     std::string error_msg;
 
-protected:
+  protected:
     /// For subclasses: `concreteClass` is the class being made, checked against this abstract one.
     explicit ErrorMessage(const ClassInfo& concreteClass);
 };

@@ -26,7 +26,9 @@ std::string ErrrorPartSubject::compose(std::string_view leadWord, std::string_vi
     return out;
 }
 
-std::string ErrrorPartSubject::text() const { return compose(lead, quote(name)); }
+std::string ErrrorPartSubject::text() const {
+    return compose(lead, quote(name));
+}
 
 std::string EPSObjectClass::text() const {
     if (!is_object) return compose("Class", quote(typeName(object)));

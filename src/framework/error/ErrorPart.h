@@ -19,7 +19,7 @@ namespace tav::fw {
 class ErrorPart : public Object {
     TAV_OBJECT_CLASS(ErrorPart, tav::fw::Object, "framework.error")
 
-public:
+  public:
     static constexpr const char* SEP = " ";
 
     /// The part's text, composed now.
@@ -36,7 +36,7 @@ public:
 class ErrrorPartSubject : public ErrorPart {
     TAV_OBJECT_CLASS(ErrrorPartSubject, tav::fw::ErrorPart, "framework.error")
 
-public:
+  public:
     ErrrorPartSubject() = default;
     ErrrorPartSubject(std::string leadWord, std::string subjectName)
         : lead(std::move(leadWord)), name(std::move(subjectName)) {}
@@ -46,7 +46,7 @@ public:
     std::string lead;
     std::string name;
 
-protected:
+  protected:
     static std::string compose(std::string_view leadWord, std::string_view quotedName);
 };
 
@@ -54,7 +54,7 @@ protected:
 class EPSObjectClass : public ErrrorPartSubject {
     TAV_OBJECT_CLASS(EPSObjectClass, tav::fw::ErrrorPartSubject, "framework.error")
 
-public:
+  public:
     explicit EPSObjectClass(Value subjectObject, bool isObject = true, bool byName = false)
         : is_object(isObject), object(std::move(subjectObject)), object_name(byName) {}
 
@@ -71,7 +71,7 @@ public:
 class ErrorPartAction : public ErrorPart {
     TAV_OBJECT_CLASS(ErrorPartAction, tav::fw::ErrorPart, "framework.error")
 
-public:
+  public:
     static constexpr const char* VERB_EXPECTS = "expects";
     static constexpr const char* VERB_HAS = "has";
     static constexpr const char* VERB_IS_ABSTRACT = "is abstract";
@@ -94,7 +94,7 @@ public:
 class ErrorPartProperties : public ErrorPart {
     TAV_OBJECT_CLASS(ErrorPartProperties, tav::fw::ErrorPart, "framework.error")
 
-public:
+  public:
     /// ` named "n"` or ` containing string "s" in its name`, then ` with type "T"`; every property after
     /// the first is preceded by " and".
     std::string text() const override;
@@ -108,7 +108,7 @@ public:
 class ErrorPartAdditional : public ErrorPart {
     TAV_OBJECT_CLASS(ErrorPartAdditional, tav::fw::ErrorPart, "framework.error")
 
-public:
+  public:
     static constexpr const char* INC_PARAMS = " that received incompatible parameters";
     static constexpr const char* CANNOT_DIRECTLY_INST = " and thus cannot be directly instantiated";
     static constexpr const char* INVALID_VALUE = " that has an invalid value";

@@ -43,7 +43,8 @@ ErrorSingleton::ErrorSingleton(const Value& object) : ErrorMessage(staticClass()
     describeNotInstantiable(*this, object, CODE_SINGLETON_CLASS, ErrorPartAction::VERB_IMPLEMENTS_SINGLETON);
 }
 
-ErrorMethodIncompatibleParameters::ErrorMethodIncompatibleParameters(const Value& object, std::string methodName)
+ErrorMethodIncompatibleParameters::ErrorMethodIncompatibleParameters(const Value& object,
+                                                                     std::string methodName)
     : ErrorMessage(staticClass()) {
     type = TYPE_INTERNAL;
     code = CODE_INCOMPATIBLE_PARAMETERS;
@@ -59,10 +60,12 @@ ErrorParamDependency::ErrorParamDependency(const Value& object, const Value& nee
     : ErrorMessage(staticClass()) {
     type = TYPE_INTERNAL;
     code = CODE_PARAM_DEPENDENCY;
-    error_msg = MarkerReplacer().replace(TEMPLATE, {ErrorPart::typeName(object), neededParameter, parameterBeingSet});
+    error_msg =
+        MarkerReplacer().replace(TEMPLATE, {ErrorPart::typeName(object), neededParameter, parameterBeingSet});
 }
 
-ErrorNoChildNamed::ErrorNoChildNamed(const Value& container, std::string childName, bool object_name, bool on_frame)
+ErrorNoChildNamed::ErrorNoChildNamed(const Value& container, std::string childName, bool object_name,
+                                     bool on_frame)
     : ErrorMessage(staticClass()) {
     describeMissingChild(*this, container, object_name, on_frame);
     code = CODE_NO_CHILD_NAMED;
@@ -90,7 +93,8 @@ ErrorInvalidLocation::ErrorInvalidLocation(const DisplayObject& object) : ErrorM
     const Container* parent = object.parent();
     const Value parentType = parent ? Value(parent->classInfo().qualifiedName) : Value(nullptr);
     const Value parentName = parent ? Value(parent->name()) : Value(nullptr);
-    error_msg = MarkerReplacer().replace(TEMPLATE, {object.classInfo().qualifiedName, parentType, parentName});
+    error_msg =
+        MarkerReplacer().replace(TEMPLATE, {object.classInfo().qualifiedName, parentType, parentName});
 }
 
 } // namespace tav::fw

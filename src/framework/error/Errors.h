@@ -17,7 +17,7 @@ namespace tav::fw {
 class ErrorAbstractClass : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorAbstractClass, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     explicit ErrorAbstractClass(const Value& object);
 };
 
@@ -25,7 +25,7 @@ public:
 class ErrorSingleton : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorSingleton, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     explicit ErrorSingleton(const Value& object);
 };
 
@@ -33,7 +33,7 @@ public:
 class ErrorMethodIncompatibleParameters : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorMethodIncompatibleParameters, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     ErrorMethodIncompatibleParameters(const Value& object, std::string methodName);
 };
 
@@ -41,7 +41,7 @@ public:
 class ErrorParamDependency : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorParamDependency, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     static constexpr const char* TEMPLATE =
         "Object of type % expects a set parameter % prior to setting the parameter %";
     ErrorParamDependency(const Value& object, const Value& neededParameter, const Value& parameterBeingSet);
@@ -53,7 +53,7 @@ public:
 class ErrorNoChildNamed : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorNoChildNamed, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     ErrorNoChildNamed(const Value& container, std::string childName, bool object_name = false,
                       bool on_frame = false);
 };
@@ -62,7 +62,7 @@ public:
 class ErrorNoChildType : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorNoChildType, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     ErrorNoChildType(const Value& container, const ClassInfo& childType, bool object_name = false,
                      bool on_frame = false);
 };
@@ -71,7 +71,7 @@ public:
 class ErrorNoChildNamedType : public ErrorNoChildNamed {
     TAV_OBJECT_CLASS(ErrorNoChildNamedType, tav::fw::ErrorNoChildNamed, "framework.error")
 
-public:
+  public:
     ErrorNoChildNamedType(const Value& container, std::string childName, const ClassInfo& childType,
                           bool object_name = false, bool on_frame = false);
 };
@@ -80,7 +80,7 @@ public:
 class ErrorInvalidLocation : public ErrorMessage {
     TAV_OBJECT_CLASS(ErrorInvalidLocation, tav::fw::ErrorMessage, "framework.error")
 
-public:
+  public:
     static constexpr const char* TEMPLATE =
         "Object of type % has an invalid location. Parent info [ type : % , name : % ]";
     /// A missing parent is reported as type null and name null.

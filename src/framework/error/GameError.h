@@ -8,7 +8,7 @@
 namespace tav::fw {
 
 class GameError {
-public:
+  public:
     static constexpr std::int64_t EXIT_DELAY = 500; ///< milliseconds
     static constexpr const char* EXIT_MESSAGE = "Forced program termination.";
     static constexpr int EXIT_CODE = 0;

@@ -15,7 +15,8 @@ MarkerReplacer::MarkerReplacer(std::string marker) : _marker(std::move(marker)) 
     try {
         std::regex check(_marker);
     } catch (const std::regex_error&) {
-        trace("MarkerReplacer: the marker \"" + _marker + "\" is not a valid pattern; it is matched as plain text");
+        trace("MarkerReplacer: the marker \"" + _marker +
+              "\" is not a valid pattern; it is matched as plain text");
         _literal = true;
     }
 }
@@ -30,7 +31,8 @@ std::string MarkerReplacer::replace(std::string_view text, const List& values) c
 
     if (_literal) {
         std::size_t from = 0;
-        for (std::size_t at = text.find(_marker); at != std::string_view::npos; at = text.find(_marker, from)) {
+        for (std::size_t at = text.find(_marker); at != std::string_view::npos;
+             at = text.find(_marker, from)) {
             out.append(text.substr(from, at - from));
             out += valueOr(_marker);
             from = at + _marker.size();
@@ -42,7 +44,8 @@ std::string MarkerReplacer::replace(std::string_view text, const List& values) c
     const std::regex pattern(_marker);
     const std::string subject(text);
     std::size_t from = 0;
-    for (auto it = std::sregex_iterator(subject.begin(), subject.end(), pattern); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(subject.begin(), subject.end(), pattern);
+         it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         const auto at = static_cast<std::size_t>(m.position(0));
         out.append(subject, from, at - from);

@@ -8,7 +8,7 @@
 namespace tav::fw {
 
 class MarkerReplacer {
-public:
+  public:
     static constexpr const char* DEFAULT_MARKER = "%";
 
     /// The marker is a pattern (ECMAScript regular expression) matched everywhere in a template. A marker
@@ -21,7 +21,7 @@ public:
 
     const std::string& marker() const { return _marker; }
 
-private:
+  private:
     std::string _marker;
     bool _literal = false;
 };

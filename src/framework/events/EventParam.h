@@ -10,7 +10,7 @@ namespace tav::fw {
 class EventParam : public Object {
     TAV_OBJECT_CLASS(EventParam, tav::fw::Object, "framework.events")
 
-public:
+  public:
     explicit EventParam(std::string type_ = {}) : type(std::move(type_)) {}
 
     std::string type;

@@ -26,7 +26,8 @@ std::string Memory::registerId() {
     std::string id;
     do {
         id.clear();
-        for (std::size_t i = 0; i < ID_SIZE; ++i) id += ID_ALPHABET[Util::randomRangeInt(0, 62)];
+        for (std::size_t i = 0; i < ID_SIZE; ++i)
+            id += ID_ALPHABET[Util::randomRangeInt(0, 62)];
     } while (records().count(id) != 0);
     records().emplace(id, Record{});
     return id;
@@ -70,6 +71,8 @@ void Memory::clear(const std::string& id, const Value& key, int index) {
     if (static_cast<std::size_t>(index) < list.size()) list.erase(list.begin() + index);
 }
 
-bool Memory::hasRecord(const std::string& id) { return records().count(id) != 0; }
+bool Memory::hasRecord(const std::string& id) {
+    return records().count(id) != 0;
+}
 
 } // namespace tav::fw

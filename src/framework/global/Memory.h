@@ -10,10 +10,11 @@ namespace tav::fw {
 /// Records under random identifiers; each record maps text keys to lists of values. Every entity and
 /// every item functionality registers one identifier when it is made. Used on the one thread only.
 class Memory {
-public:
+  public:
     static constexpr std::size_t ID_SIZE = 20;
     /// The characters identifiers are drawn from (63 of them).
-    static constexpr const char* ID_ALPHABET = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
+    static constexpr const char* ID_ALPHABET =
+        "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ_";
 
     Memory() = delete;
 
@@ -22,7 +23,8 @@ public:
     static std::string registerId();
     /// Appends the value to the key's list, making the record and the list as needed (a fresh list with
     /// `reset`); returns the list.
-    static ListRef storeValue(const std::string& id, const std::string& key, const Value& value, bool reset = false);
+    static ListRef storeValue(const std::string& id, const std::string& key, const Value& value,
+                              bool reset = false);
     /// The element at `index` of the key's list (negative: the last); null when there is no list or the
     /// index is not below its length.
     static Value getValue(const std::string& id, const std::string& key, int index = -1);

@@ -11,8 +11,11 @@
 namespace tav::fw {
 
 FrameTimer::FrameTimer(Entity& owner) : _ed(&owner) {
-    if (owner.stage()) initialize();
-    else owner.addCB(Entity::CB_TYPE_AFTER_CREATE, Function::of(this, &FrameTimer::initCallback, "initialize"));
+    if (owner.stage())
+        initialize();
+    else
+        owner.addCB(Entity::CB_TYPE_AFTER_CREATE,
+                    Function::of(this, &FrameTimer::initCallback, "initialize"));
 }
 
 FrameTimer::~FrameTimer() {
@@ -21,7 +24,9 @@ FrameTimer::~FrameTimer() {
     _ed->removeCB(Entity::CB_TYPE_AFTER_CREATE, Function::of(this, &FrameTimer::initCallback, "initialize"));
 }
 
-void FrameTimer::detach() { _ed = nullptr; }
+void FrameTimer::detach() {
+    _ed = nullptr;
+}
 
 std::uint32_t FrameTimer::toUnits(double seconds) {
     // Kept modulo 2^32, as an unsigned 32-bit count takes a number (so a negative delay is a very long one).
@@ -83,8 +88,12 @@ void FrameTimer::clear() {
     deactivate();
 }
 
-void FrameTimer::freeze() { deactivate(); }
-void FrameTimer::unFreeze() { activate(); }
+void FrameTimer::freeze() {
+    deactivate();
+}
+void FrameTimer::unFreeze() {
+    activate();
+}
 
 void FrameTimer::activate() {
     // Idempotent: the same listener on the same path is one listener.
@@ -112,7 +121,8 @@ void FrameTimer::step(Event&) {
         const std::uint32_t elapsed = _frame_unit_count - r.added;
         bool drop = false;
         if (std::string_view(r.type) == TYPE_PERIODIC) {
-            bool due = (!r.nextTime || _frame_unit_count > r.added) && r.period != 0 && elapsed % r.period == 0;
+            bool due =
+                (!r.nextTime || _frame_unit_count > r.added) && r.period != 0 && elapsed % r.period == 0;
             if (due) r.function();
             drop = r.duration != 0 && elapsed == r.duration;
         } else if (elapsed == r.delay) {

@@ -21,7 +21,7 @@ class Entity;
 class FrameTimer : public Object {
     TAV_OBJECT_CLASS(FrameTimer, tav::fw::Object, "framework.timing")
 
-public:
+  public:
     static constexpr double TIME_UNIT = 0.1;
     static constexpr const char* TYPE_DELAY = "TYPE_DELAY";
     static constexpr const char* TYPE_PERIODIC = "TYPE_PERIODIC";
@@ -60,7 +60,7 @@ public:
     /// Called by the owner as it goes away: the timer then touches it no more.
     void detach();
 
-private:
+  private:
     struct Record {
         Function function;
         const char* type = TYPE_DELAY;

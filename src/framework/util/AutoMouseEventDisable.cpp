@@ -20,6 +20,8 @@ void disableBelow(const tav::Container& container) {
 }
 } // namespace
 
-void AutoMouseEventDisable::activate() { disableBelow(*_root); }
+void AutoMouseEventDisable::activate() {
+    disableBelow(*_root);
+}
 
 } // namespace tav::fw

@@ -8,7 +8,7 @@ class Container;
 namespace tav::fw {
 
 class AutoMouseEventDisable {
-public:
+  public:
     static constexpr const char* MOUSE_ENABLED_FALSE_TAG = "mef";
     static constexpr const char* MOUSE_CHILDREN_FALSE_TAG = "mcf";
 
@@ -18,7 +18,7 @@ public:
     /// events, and the children of containers tagged "mcf" take none. Nothing is switched back on.
     void activate();
 
-private:
+  private:
     tav::Container* _root;
 };
 

@@ -2,7 +2,11 @@
 
 namespace tav::fw::detail {
 
-SingletonUnlock::SingletonUnlock() { BaseSingleton::unLock(); }
-SingletonUnlock::~SingletonUnlock() { BaseSingleton::lock(); }
+SingletonUnlock::SingletonUnlock() {
+    BaseSingleton::unLock();
+}
+SingletonUnlock::~SingletonUnlock() {
+    BaseSingleton::lock();
+}
 
 } // namespace tav::fw::detail

@@ -13,7 +13,7 @@ namespace detail {
 /// befriends it and keeps lock() and unLock() private. A friend keeps the two switches out of every
 /// subclass's reach, which a protected member would not, while the package can still use them.
 class SingletonUnlock {
-public:
+  public:
     SingletonUnlock();
     ~SingletonUnlock();
     SingletonUnlock(const SingletonUnlock&) = delete;
@@ -35,7 +35,7 @@ public:
 class BaseSingleton : public Object {
     TAV_OBJECT_CLASS(BaseSingleton, tav::fw::Object, "framework.util")
 
-protected:
+  protected:
     BaseSingleton() = default;
 
     /// The shared lock flag: true except while a singleton accessor constructs its instance.
@@ -47,7 +47,7 @@ protected:
         return std::make_shared<T>(std::forward<A>(args)...);
     }
 
-private:
+  private:
     friend class detail::SingletonUnlock;
     static void lock() { _constructor_lock = true; }
     static void unLock() { _constructor_lock = false; }

@@ -9,11 +9,14 @@ namespace {
 void smoothBelow(const tav::Container& container) {
     for (const auto& child : container.children()) {
         if (auto* bitmap = dynamic_cast<Bitmap*>(child.get())) bitmap->setSmoothing(true);
-        if (const tav::Container* inner = child->asContainer(); inner && inner->numChildren() > 0) smoothBelow(*inner);
+        if (const tav::Container* inner = child->asContainer(); inner && inner->numChildren() > 0)
+            smoothBelow(*inner);
     }
 }
 } // namespace
 
-void BitmapSmooth::activate() { smoothBelow(*_root); }
+void BitmapSmooth::activate() {
+    smoothBelow(*_root);
+}
 
 } // namespace tav::fw

@@ -7,13 +7,13 @@ class Container;
 namespace tav::fw {
 
 class BitmapSmooth {
-public:
+  public:
     /// The container must outlive this helper, which is meant to be used at once.
     explicit BitmapSmooth(tav::Container& root) : _root(&root) {}
     /// Smoothing on for every bitmap at any depth below the container (not the container itself).
     void activate();
 
-private:
+  private:
     tav::Container* _root;
 };
 

@@ -16,7 +16,9 @@ void cacheTagged(Clip& clip, std::vector<std::shared_ptr<Clip>>& cached) {
 }
 } // namespace
 
-CacheAsBitmap::CacheAsBitmap(Clip& entity) { cacheTagged(entity, _cachedElements); }
+CacheAsBitmap::CacheAsBitmap(Clip& entity) {
+    cacheTagged(entity, _cachedElements);
+}
 
 void CacheAsBitmap::deleteAll() {
     const auto cached = std::move(_cachedElements);

@@ -10,7 +10,7 @@ class Clip;
 namespace tav::fw {
 
 class CacheAsBitmap {
-public:
+  public:
     static constexpr const char* CACHE_TAG = "cache";
 
     /// Walks the clips from `entity` down (each clip's clip children first, in index order, then the clip
@@ -24,7 +24,7 @@ public:
 
     const std::vector<std::shared_ptr<Clip>>& cachedElements() const { return _cachedElements; }
 
-private:
+  private:
     std::vector<std::shared_ptr<Clip>> _cachedElements;
 };
 

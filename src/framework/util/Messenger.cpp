@@ -38,10 +38,20 @@ void Messenger::writeClassLevel(int route, Args values) {
     write(route, ENGINE_MESSAGE_HEADER, values);
 }
 
-void Messenger::show(Args values) const { write(OUTPUT_TRACE, _from, values); }
-void Messenger::webConsoleShow(Args values) const { write(OUTPUT_PAGE, _from, values); }
-void Messenger::engineShow(Args values) { writeClassLevel(OUTPUT_TRACE, values); }
-void Messenger::engineWebConsoleShow(Args values) { writeClassLevel(OUTPUT_PAGE, values); }
-void Messenger::beginRun() { firstClassMessage() = true; }
+void Messenger::show(Args values) const {
+    write(OUTPUT_TRACE, _from, values);
+}
+void Messenger::webConsoleShow(Args values) const {
+    write(OUTPUT_PAGE, _from, values);
+}
+void Messenger::engineShow(Args values) {
+    writeClassLevel(OUTPUT_TRACE, values);
+}
+void Messenger::engineWebConsoleShow(Args values) {
+    writeClassLevel(OUTPUT_PAGE, values);
+}
+void Messenger::beginRun() {
+    firstClassMessage() = true;
+}
 
 } // namespace tav::fw

@@ -12,7 +12,7 @@
 namespace tav::fw {
 
 class Messenger {
-public:
+  public:
     static constexpr const char* ENGINE_MESSAGE_HEADER = "Engine";
     static constexpr const char* SEPARATOR_LINE = "------------------------";
     /// Output routes: the debug log, and the console of a hosting web page.
@@ -24,8 +24,7 @@ public:
 
     /// A message line with this messenger's source name, to the debug log.
     template <class... V>
-        requires(std::is_constructible_v<Value, V> && ...)
-    void show(V&&... values) const {
+    requires(std::is_constructible_v<Value, V>&&...) void show(V&&... values) const {
         const std::array<Value, sizeof...(V)> list{Value(std::forward<V>(values))...};
         show(Args(list));
     }
@@ -33,8 +32,7 @@ public:
     /// The same line for the hosting page's console; the debug log where there is no page (always, on
     /// the hosts this build has).
     template <class... V>
-        requires(std::is_constructible_v<Value, V> && ...)
-    void webConsoleShow(V&&... values) const {
+    requires(std::is_constructible_v<Value, V>&&...) void webConsoleShow(V&&... values) const {
         const std::array<Value, sizeof...(V)> list{Value(std::forward<V>(values))...};
         webConsoleShow(Args(list));
     }
@@ -44,16 +42,14 @@ public:
     /// SEPARATOR_LINE. (C++ cannot overload a static and a member function on the same arguments, hence
     /// the name.)
     template <class... V>
-        requires(std::is_constructible_v<Value, V> && ...)
-    static void engineShow(V&&... values) {
+    requires(std::is_constructible_v<Value, V>&&...) static void engineShow(V&&... values) {
         const std::array<Value, sizeof...(V)> list{Value(std::forward<V>(values))...};
         engineShow(Args(list));
     }
     static void engineShow(Args values);
     /// The class-level webConsoleShow, with the same separator rule.
     template <class... V>
-        requires(std::is_constructible_v<Value, V> && ...)
-    static void engineWebConsoleShow(V&&... values) {
+    requires(std::is_constructible_v<Value, V>&&...) static void engineWebConsoleShow(V&&... values) {
         const std::array<Value, sizeof...(V)> list{Value(std::forward<V>(values))...};
         engineWebConsoleShow(Args(list));
     }
@@ -65,7 +61,7 @@ public:
     /// hosts that restart the game in one process, and for tests.
     static void beginRun();
 
-private:
+  private:
     static void write(int route, std::string_view from, Args values);
     static void writeClassLevel(int route, Args values);
     std::string _from;

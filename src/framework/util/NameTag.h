@@ -9,7 +9,8 @@ inline bool hasNameTag(std::string_view name, std::string_view tag) {
     std::size_t from = 0;
     while (true) {
         const std::size_t sep = name.find('_', from);
-        if (name.substr(from, sep == std::string_view::npos ? std::string_view::npos : sep - from) == tag) return true;
+        if (name.substr(from, sep == std::string_view::npos ? std::string_view::npos : sep - from) == tag)
+            return true;
         if (sep == std::string_view::npos) return false;
         from = sep + 1;
     }

@@ -21,8 +21,9 @@ Value builtinInstance(const ClassInfo& cls) {
 }
 
 const ClassInfo* builtinByName(std::string_view name) {
-    for (const ClassInfo* c : {&classes::object(), &classes::boolean(), &classes::number(), &classes::integer(),
-                               &classes::string(), &classes::array(), &classes::function(), &classes::classType()})
+    for (const ClassInfo* c :
+         {&classes::object(), &classes::boolean(), &classes::number(), &classes::integer(),
+          &classes::string(), &classes::array(), &classes::function(), &classes::classType()})
         if (c->qualifiedName == name) return c;
     return nullptr;
 }
@@ -79,7 +80,8 @@ void Util::applyFunc(const Value& value, const Value& classes, const Value& func
     int k = checkType(value, classes);
     const Function* fn = nullptr;
     if (k >= 0) {
-        if (functions.isFunction() && k == 0) fn = &functions.function();
+        if (functions.isFunction() && k == 0)
+            fn = &functions.function();
         else if (functions.isList() && static_cast<std::size_t>(k) < functions.listRef()->size()) {
             const Value& f = (*functions.listRef())[static_cast<std::size_t>(k)];
             if (f.isFunction()) fn = &f.function();
@@ -90,8 +92,10 @@ void Util::applyFunc(const Value& value, const Value& classes, const Value& func
         if (extra.isList() && extra.listRef()->size() > static_cast<std::size_t>(k))
             e = (*extra.listRef())[static_cast<std::size_t>(k)];
         List args{value};
-        if (e.isList()) args.insert(args.end(), e.listRef()->begin(), e.listRef()->end());
-        else if (e.truthy()) args.push_back(e);
+        if (e.isList())
+            args.insert(args.end(), e.listRef()->begin(), e.listRef()->end());
+        else if (e.truthy())
+            args.push_back(e);
         // Hold the function: the call may drop the list that held it.
         Function keep = *fn;
         keep(args);
@@ -107,7 +111,9 @@ void Util::applyFunc(const Value& value, const Value& classes, const Value& func
     }
 }
 
-const ClassInfo* Util::getClass(const Value& value) { return value.classOf(); }
+const ClassInfo* Util::getClass(const Value& value) {
+    return value.classOf();
+}
 
 Value Util::sameInstance(const Value& value) {
     const ClassInfo* cls = value.classOf();
@@ -133,7 +139,9 @@ bool Util::testClassExtendsClass(const ClassInfo* a, const ClassInfo* b) {
     return a && b && a->isSubclassOf(*b);
 }
 
-void Util::killEvent(Event& event) { event.stopImmediatePropagation(); }
+void Util::killEvent(Event& event) {
+    event.stopImmediatePropagation();
+}
 
 void Util::addWeakEventListener(EventDispatcher& dispatcher, const std::string& type, Listener listener) {
     dispatcher.addEventListener(type, std::move(listener), false, 0, true);
@@ -144,7 +152,8 @@ void Util::stopInvisibleEnterFrame(DisplayObject& object) {
         const auto* target = e.targetAs<DisplayObject>();
         if (target && !target->stage()) e.stopImmediatePropagation();
     });
-    object.addEventListener(Event::ENTER_FRAME, std::move(stopper), false, INVISIBLE_ENTER_FRAME_PRIORITY, true);
+    object.addEventListener(Event::ENTER_FRAME, std::move(stopper), false, INVISIBLE_ENTER_FRAME_PRIORITY,
+                            true);
 }
 
 void Util::resumeInvisibleEnterFrame(DisplayObject& object) {
@@ -152,7 +161,8 @@ void Util::resumeInvisibleEnterFrame(DisplayObject& object) {
 }
 
 bool Util::clone(const Clip& source, Clip& destination) {
-    return copyClipChildren(source, destination, [](Clip& from, Clip& to) { to.gotoAndStop(from.currentFrame()); });
+    return copyClipChildren(source, destination,
+                            [](Clip& from, Clip& to) { to.gotoAndStop(from.currentFrame()); });
 }
 
 bool Util::copyVisibilities(const Clip& source, Clip& destination) {

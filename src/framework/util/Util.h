@@ -30,7 +30,7 @@ class Shape;
 namespace tav::fw {
 
 class Util {
-public:
+  public:
     using DisplayList = std::vector<std::shared_ptr<DisplayObject>>;
 
     static constexpr double D2R = 0.0174533; ///< degrees to radians
@@ -44,8 +44,8 @@ public:
     /// Moves the object into `newParent` (at `index`, -1: on top) so that it stays where it is shown: it
     /// gets the transform localizeMatrix(newParent, object), leaves its parent, `beforeAdd` is called (when
     /// set, without arguments), and it is added.
-    static void relocate(const std::shared_ptr<DisplayObject>& object, tav::Container& newParent, int index = -1,
-                         const Function& beforeAdd = {});
+    static void relocate(const std::shared_ptr<DisplayObject>& object, tav::Container& newParent,
+                         int index = -1, const Function& beforeAdd = {});
     /// Copies x and y of the source.
     static void setPos(DisplayObject& target, Point source);
     static void setPos(DisplayObject& target, const DisplayObject& source);
@@ -55,8 +55,8 @@ public:
     /// rotation = angle - 360 * floor(angle / 360).
     static void setRot(DisplayObject& object, double angle);
     /// Copies the position into the child, then adds it on top (-1) or at the index.
-    static void addChildAtPos(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, Point position,
-                              int index = -1);
+    static void addChildAtPos(tav::Container& parent, const std::shared_ptr<DisplayObject>& child,
+                              Point position, int index = -1);
     /// Adds the child where `point` of the reference is, converted into the parent's coordinates.
     static void addChildAtPosOf(tav::Container& parent, const std::shared_ptr<DisplayObject>& child,
                                 const DisplayObject& reference, int index = -1, Point point = {});
@@ -69,10 +69,12 @@ public:
                               bool copyPosition = true);
     /// addChildUnder / addChildAbove with, as reference, the child of the container that holds `deep`;
     /// nothing when `deep` is not inside the container.
-    static void addChildUnderNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
-                                    const DisplayObject& deep, bool copyPosition = true);
-    static void addChildAboveNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
-                                    const DisplayObject& deep, bool copyPosition = true);
+    static void addChildUnderNested(const tav::Container& container,
+                                    const std::shared_ptr<DisplayObject>& object, const DisplayObject& deep,
+                                    bool copyPosition = true);
+    static void addChildAboveNested(const tav::Container& container,
+                                    const std::shared_ptr<DisplayObject>& object, const DisplayObject& deep,
+                                    bool copyPosition = true);
     /// From the object itself upwards, the first object whose parent is the container; null when none.
     static DisplayObject* findChildContaining(const tav::Container& container, const DisplayObject* object);
     static void removeChildren(tav::Container& container);
@@ -91,18 +93,21 @@ public:
     /// From the object itself upwards, the first of the class; the topmost ancestor is never answered.
     static DisplayObject* getParentByType(const DisplayObject& object, const ClassInfo& cls);
     /// From the parent upwards, the first whose instance name equals `name` (partial: contains it).
-    static DisplayObject* getAncestorByName(const DisplayObject& object, std::string_view name, bool partial = false);
+    static DisplayObject* getAncestorByName(const DisplayObject& object, std::string_view name,
+                                            bool partial = false);
     /// The first direct child of the class.
     static DisplayObject* getChildType(const tav::Container& container, const ClassInfo& cls);
     /// The direct children whose instance name contains the text.
     static DisplayList getChildrenByName(const tav::Container& container, std::string_view text);
     /// Every object below the container whose name equals `name` (partial: contains it); for each child,
     /// the matches inside it come before the child.
-    static DisplayList getChildrenByNameRec(const tav::Container& container, std::string_view name, bool partial = false);
+    static DisplayList getChildrenByNameRec(const tav::Container& container, std::string_view name,
+                                            bool partial = false);
     /// Every object below the container of the class; for each child, the matches inside it come first.
     static DisplayList getChildrenByTypeRec(const tav::Container& container, const ClassInfo& cls);
     /// True when the child of that exact name exists and is of the class.
-    static bool hasChildNameType(const tav::Container& container, std::string_view name, const ClassInfo& cls);
+    static bool hasChildNameType(const tav::Container& container, std::string_view name,
+                                 const ClassInfo& cls);
     /// The objects of the class under a stage point: the container's stage lists the shown objects under
     /// the point; from the front-most one back, each is walked up through its ancestors, and every object
     /// met that is of the class and not yet in `exclusion` is added to the result and to `exclusion` (a
@@ -124,11 +129,13 @@ public:
     /// localizePoint of the two.
     static Matrix localizeMatrix(const DisplayObject& targetSpace, const DisplayObject& object);
     /// The object's point converted to stage coordinates and then into the target's.
-    static Point localizePoint(const DisplayObject& targetSpace, const DisplayObject& object, Point point = {});
+    static Point localizePoint(const DisplayObject& targetSpace, const DisplayObject& object,
+                               Point point = {});
     /// The sum of the rotations of the object and all its ancestors.
     static double globalRotation(const DisplayObject& object);
     /// angle + globalRotation(object) - globalRotation(target).
-    static double localizeRotation(const DisplayObject& target, const DisplayObject& object, double angle = 0);
+    static double localizeRotation(const DisplayObject& target, const DisplayObject& object,
+                                   double angle = 0);
     /// Rotates a two-element list (x, y) in place by an angle in radians. Shorter lists are left alone.
     static void rotateXY(const ListRef& xy, double radians);
     /// 1, -1 or 0; NaN gives 0.
@@ -156,7 +163,8 @@ public:
     /// `count` values from `from` to `to` at equal steps, ending with `to` itself; null when from > to.
     static ListRef getEquidistantValues(double from, double to, unsigned count);
     /// Adds a rectangle of the colour and alpha covering the clip's bounds as its top child; returns it.
-    static std::shared_ptr<Shape> applyBoundingBox(tav::Container& clip, double alpha = 0, std::uint32_t color = 0xFF0000);
+    static std::shared_ptr<Shape> applyBoundingBox(tav::Container& clip, double alpha = 0,
+                                                   std::uint32_t color = 0xFF0000);
     /// A bitmap copy of the object as shown on the stage, scaled by 1.284 with smoothing, centred on
     /// `position` (or placed at it with keepPosition); mirrored horizontally with `mirror`.
     static std::shared_ptr<Bitmap> createBitmapClone(DisplayObject& object, Point position,
@@ -201,8 +209,7 @@ public:
     static std::string timeToString3(double ms);
     /// Debug print of the wall-clock time in ms since 1970 followed by the values, joined by spaces.
     template <class... V>
-        requires(std::is_constructible_v<Value, V> && ...)
-    static void traceTimeStamp(V&&... values) {
+    requires(std::is_constructible_v<Value, V>&&...) static void traceTimeStamp(V&&... values) {
         const std::array<Value, sizeof...(V)> list{Value(std::forward<V>(values))...};
         traceTimeStamp(Args(list));
     }

@@ -29,7 +29,8 @@ Point Util::localizePoint(const DisplayObject& targetSpace, const DisplayObject&
 
 double Util::globalRotation(const DisplayObject& object) {
     double sum = 0;
-    for (const DisplayObject* o = &object; o; o = o->parent()) sum += o->rotation();
+    for (const DisplayObject* o = &object; o; o = o->parent())
+        sum += o->rotation();
     return sum;
 }
 
@@ -54,15 +55,19 @@ int Util::sign(double n) {
 double Util::findBetterAngleTarget(double current, double target) {
     // fmod keeps the sign of its left operand.
     double u = std::fmod(target, 360.0) + current - std::fmod(current, 360.0);
-    if (u - current > 180) u -= 360;
-    else if (current - u > 180) u += 360;
+    if (u - current > 180)
+        u -= 360;
+    else if (current - u > 180)
+        u += 360;
     return u;
 }
 
 double Util::incrementAngleToTarget(double current, double target, double step) {
     target = findBetterAngleTarget(current, target);
-    if (target > current) current = std::min(current + step, target);
-    else if (current > target) current = std::max(current - step, target);
+    if (target > current)
+        current = std::min(current + step, target);
+    else if (current > target)
+        current = std::max(current - step, target);
     return current;
 }
 
@@ -84,16 +89,22 @@ Point Util::getCenter(const DisplayObject& clip) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
-Point Util::getLocalCenter(const DisplayObject& clip) { return clip.matrix().inverted().apply(getCenter(clip)); }
+Point Util::getLocalCenter(const DisplayObject& clip) {
+    return clip.matrix().inverted().apply(getCenter(clip));
+}
 
 Point Util::getGlobalCenter(const DisplayObject& clip) {
     const Point c = getCenter(clip);
     return clip.parent() ? clip.parent()->localToGlobal(c) : c;
 }
 
-Point Util::getGlobalPoint(const DisplayObject& object, Point point) { return object.localToGlobal(point); }
+Point Util::getGlobalPoint(const DisplayObject& object, Point point) {
+    return object.localToGlobal(point);
+}
 
-double Util::getDistance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double Util::getDistance(Point a, Point b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
 
 Rect Util::globalRectToLocalRect(const DisplayObject& clip, const Rect& stageRect) {
     const Point p = clip.globalToLocal({stageRect.x, stageRect.y});
@@ -115,7 +126,8 @@ ListRef Util::getEquidistantValues(double from, double to, unsigned count) {
         out->push_back(from);
         return out;
     }
-    for (unsigned k = 0; k + 1 < count; ++k) out->push_back(from + k * (to - from) / (count - 1));
+    for (unsigned k = 0; k + 1 < count; ++k)
+        out->push_back(from + k * (to - from) / (count - 1));
     out->push_back(to);
     return out;
 }
@@ -124,9 +136,9 @@ std::shared_ptr<Shape> Util::applyBoundingBox(tav::Container& clip, double alpha
     const Rect b = clip.getBounds(clip.parent());
     const double sx = clip.scaleX(), sy = clip.scaleY();
     auto box = std::make_shared<Shape>();
-    box->addGraphic(ShapeGraphic{VectorPath::rect((b.x - clip.x()) / sx, (b.y - clip.y()) / sy, clip.width() / sx,
-                                                  clip.height() / sy),
-                                 Color{color, alpha}, FillRule::NonZero, std::nullopt});
+    box->addGraphic(ShapeGraphic{
+        VectorPath::rect((b.x - clip.x()) / sx, (b.y - clip.y()) / sy, clip.width() / sx, clip.height() / sy),
+        Color{color, alpha}, FillRule::NonZero, std::nullopt});
     clip.addChild(box);
     return box;
 }
@@ -160,7 +172,9 @@ std::shared_ptr<Bitmap> Util::createBitmapClone(DisplayObject& object, Point pos
     return bitmap;
 }
 
-double Util::linearEase(double t, double b, double c, double d) { return b + c * t / d; }
+double Util::linearEase(double t, double b, double c, double d) {
+    return b + c * t / d;
+}
 
 double Util::sinEaseIn(double t, double b, double c, double d) {
     return -c * std::cos(t / d * (std::numbers::pi / 2)) + c + b;

@@ -32,14 +32,17 @@ Value Util::lastElemArray(const ListRef& list) {
     return list->back();
 }
 
-ListRef Util::copyArray(const ListRef& list) { return list ? std::make_shared<List>(*list) : nullptr; }
+ListRef Util::copyArray(const ListRef& list) {
+    return list ? std::make_shared<List>(*list) : nullptr;
+}
 
 void Util::initArrayWithValue(const ListRef& list, const Value& value) {
     if (list) std::fill(list->begin(), list->end(), value);
 }
 
 bool Util::isPresent(const Value& value, const ListRef& list) {
-    return list && std::any_of(list->begin(), list->end(), [&](const Value& v) { return v.strictlyEquals(value); });
+    return list &&
+           std::any_of(list->begin(), list->end(), [&](const Value& v) { return v.strictlyEquals(value); });
 }
 
 bool Util::isEmpty(const Value& value) {
@@ -53,23 +56,27 @@ bool Util::isEmpty(const Value& value) {
     return !value.isString(); // a non-empty text has a length; other values have none
 }
 
-int Util::getObjectColLength(const MapRef& map) { return map ? static_cast<int>(map->size()) : -1; }
+int Util::getObjectColLength(const MapRef& map) {
+    return map ? static_cast<int>(map->size()) : -1;
+}
 
 void Util::mergeObjects(const MapRef& destination, const MapRef& source) {
     if (!destination || !source || destination == source) return;
-    for (const auto& [key, value] : *source) (*destination)[key] = value;
+    for (const auto& [key, value] : *source)
+        (*destination)[key] = value;
 }
 
 void Util::traceObject(const MapRef& map) {
     if (!map) return;
-    for (const auto& [key, value] : *map) trace(key + " : " + value.toString());
+    for (const auto& [key, value] : *map)
+        trace(key + " : " + value.toString());
 }
 
 std::string Util::stripSpaces(std::string_view text) {
     // Whitespace as patterns know it: ASCII blanks and line ends, and the Unicode spaces (UTF-8 encoded).
     static constexpr std::string_view wide[] = {
-        "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",
-        "\u2007", "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+        "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007",
+        "\u2008", "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {

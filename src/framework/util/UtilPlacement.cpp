@@ -12,11 +12,15 @@ namespace tav::fw {
 
 namespace {
 
-std::shared_ptr<DisplayObject> shared(DisplayObject* o) { return o ? o->shared_from_this() : nullptr; }
+std::shared_ptr<DisplayObject> shared(DisplayObject* o) {
+    return o ? o->shared_from_this() : nullptr;
+}
 
 void addAt(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, int index) {
-    if (index == -1) parent.addChild(child);
-    else parent.addChildAt(child, index);
+    if (index == -1)
+        parent.addChild(child);
+    else
+        parent.addChildAt(child, index);
 }
 
 void insertNextTo(const std::shared_ptr<DisplayObject>& object, const DisplayObject& reference, int offset,
@@ -33,7 +37,8 @@ bool nameMatches(std::string_view name, std::string_view wanted, bool partial) {
     return partial ? name.find(wanted) != std::string_view::npos : name == wanted;
 }
 
-template <class Test> void collectBelow(const tav::Container& container, Test&& test, Util::DisplayList& out) {
+template <class Test>
+void collectBelow(const tav::Container& container, Test&& test, Util::DisplayList& out) {
     for (const auto& child : container.children()) {
         if (const tav::Container* inner = child->asContainer()) collectBelow(*inner, test, out);
         if (test(*child)) out.push_back(child);
@@ -55,20 +60,27 @@ void Util::relocate(const std::shared_ptr<DisplayObject>& object, tav::Container
     addAt(newParent, object, index);
 }
 
-void Util::setPos(DisplayObject& target, Point source) { target.setPosition(source.x, source.y); }
-void Util::setPos(DisplayObject& target, const DisplayObject& source) { target.setPosition(source.x(), source.y()); }
+void Util::setPos(DisplayObject& target, Point source) {
+    target.setPosition(source.x, source.y);
+}
+void Util::setPos(DisplayObject& target, const DisplayObject& source) {
+    target.setPosition(source.x(), source.y());
+}
 
 void Util::setDiffPos(DisplayObject& target, Point offset) {
     target.setPosition(target.x() + offset.x, target.y() + offset.y);
 }
 
-Point Util::getPos(const DisplayObject& object) { return {object.x(), object.y()}; }
+Point Util::getPos(const DisplayObject& object) {
+    return {object.x(), object.y()};
+}
 
 void Util::setRot(DisplayObject& object, double angle) {
     object.setRotation(angle - 360.0 * std::floor(angle / 360.0));
 }
 
-void Util::addChildAtPos(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, Point position, int index) {
+void Util::addChildAtPos(tav::Container& parent, const std::shared_ptr<DisplayObject>& child, Point position,
+                         int index) {
     if (!child) return;
     setPos(*child, position);
     addAt(parent, child, index);
@@ -91,12 +103,14 @@ void Util::addChildAbove(const std::shared_ptr<DisplayObject>& object, const Dis
 
 void Util::addChildUnderNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
                                const DisplayObject& deep, bool copyPosition) {
-    if (DisplayObject* reference = findChildContaining(container, &deep)) addChildUnder(object, *reference, copyPosition);
+    if (DisplayObject* reference = findChildContaining(container, &deep))
+        addChildUnder(object, *reference, copyPosition);
 }
 
 void Util::addChildAboveNested(const tav::Container& container, const std::shared_ptr<DisplayObject>& object,
                                const DisplayObject& deep, bool copyPosition) {
-    if (DisplayObject* reference = findChildContaining(container, &deep)) addChildAbove(object, *reference, copyPosition);
+    if (DisplayObject* reference = findChildContaining(container, &deep))
+        addChildAbove(object, *reference, copyPosition);
 }
 
 DisplayObject* Util::findChildContaining(const tav::Container& container, const DisplayObject* object) {
@@ -105,7 +119,9 @@ DisplayObject* Util::findChildContaining(const tav::Container& container, const 
     return nullptr;
 }
 
-void Util::removeChildren(tav::Container& container) { container.removeChildren(); }
+void Util::removeChildren(tav::Container& container) {
+    container.removeChildren();
+}
 
 void Util::replace(DisplayObject& oldObject, const std::shared_ptr<DisplayObject>& newObject) {
     tav::Container* parent = oldObject.parent();
@@ -116,9 +132,12 @@ void Util::replace(DisplayObject& oldObject, const std::shared_ptr<DisplayObject
     parent->removeChild(&oldObject);
 }
 
-DisplayObject* Util::getRoot(const DisplayObject& object) { return const_cast<DisplayObject*>(object.topAncestor()); }
+DisplayObject* Util::getRoot(const DisplayObject& object) {
+    return const_cast<DisplayObject*>(object.topAncestor());
+}
 
-DisplayObject* Util::getDisplayObjectByPath(DisplayObject& start, std::string_view path, DisplayObject* root) {
+DisplayObject* Util::getDisplayObjectByPath(DisplayObject& start, std::string_view path,
+                                            DisplayObject* root) {
     DisplayObject* at = &start;
     std::size_t from = 0;
     if (!path.empty() && path.front() == '/') {
@@ -128,7 +147,8 @@ DisplayObject* Util::getDisplayObjectByPath(DisplayObject& start, std::string_vi
     if (from == path.size()) return at;
     while (at) {
         const std::size_t slash = path.find('/', from);
-        const std::string_view part = path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+        const std::string_view part =
+            path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
         if (part == "..") {
             at = at->parent();
         } else if (part != ".") {
@@ -141,7 +161,8 @@ DisplayObject* Util::getDisplayObjectByPath(DisplayObject& start, std::string_vi
     return at;
 }
 
-DisplayObject* Util::findAncestorOfClass(const DisplayObject& object, const ClassInfo& cls, bool includeSelf) {
+DisplayObject* Util::findAncestorOfClass(const DisplayObject& object, const ClassInfo& cls,
+                                         bool includeSelf) {
     if (includeSelf && object.isInstanceOf(cls)) return const_cast<DisplayObject*>(&object);
     for (tav::Container* p = object.parent(); p; p = p->parent())
         if (p->isInstanceOf(cls)) return p;
@@ -173,15 +194,18 @@ Util::DisplayList Util::getChildrenByName(const tav::Container& container, std::
     return out;
 }
 
-Util::DisplayList Util::getChildrenByNameRec(const tav::Container& container, std::string_view name, bool partial) {
+Util::DisplayList Util::getChildrenByNameRec(const tav::Container& container, std::string_view name,
+                                             bool partial) {
     DisplayList out;
-    collectBelow(container, [&](const DisplayObject& o) { return nameMatches(o.name(), name, partial); }, out);
+    collectBelow(
+        container, [&](const DisplayObject& o) { return nameMatches(o.name(), name, partial); }, out);
     return out;
 }
 
 Util::DisplayList Util::getChildrenByTypeRec(const tav::Container& container, const ClassInfo& cls) {
     DisplayList out;
-    collectBelow(container, [&](const DisplayObject& o) { return o.isInstanceOf(cls); }, out);
+    collectBelow(
+        container, [&](const DisplayObject& o) { return o.isInstanceOf(cls); }, out);
     return out;
 }
 
@@ -191,8 +215,8 @@ bool Util::hasChildNameType(const tav::Container& container, std::string_view na
 }
 
 Util::DisplayList Util::getObjectsUnderPointByClass(const DisplayObject& container, Point stagePoint,
-                                                    const ClassInfo& cls, unsigned maximum, DisplayList* exclusion,
-                                                    bool stopAtFirst) {
+                                                    const ClassInfo& cls, unsigned maximum,
+                                                    DisplayList* exclusion, bool stopAtFirst) {
     DisplayList result;
     Stage* stage = container.stage();
     if (!stage) return result;
@@ -202,7 +226,8 @@ Util::DisplayList Util::getObjectsUnderPointByClass(const DisplayObject& contain
     for (auto it = under.rbegin(); it != under.rend(); ++it) {
         for (DisplayObject* o = *it; o; o = o->parent()) {
             if (!o->isInstanceOf(cls)) continue;
-            const bool seen = std::any_of(excluded.begin(), excluded.end(), [o](const auto& e) { return e.get() == o; });
+            const bool seen =
+                std::any_of(excluded.begin(), excluded.end(), [o](const auto& e) { return e.get() == o; });
             if (seen) continue;
             result.push_back(shared(o));
             excluded.push_back(result.back());

@@ -8,12 +8,15 @@
 
 namespace tav::fw {
 
-double Util::randomRange(double low, double high) { return low + (high - low) * randomSource().next(); }
+double Util::randomRange(double low, double high) {
+    return low + (high - low) * randomSource().next();
+}
 
 std::int64_t Util::randomRangeInt(std::int64_t low, std::int64_t high) {
     const double drawn = std::floor(randomRange(static_cast<double>(low), static_cast<double>(high) + 1.0));
     // Far from zero, low + width * r can round up to high + 1; the answer never leaves the range.
-    const double lowest = static_cast<double>(std::min(low, high)), highest = static_cast<double>(std::max(low, high));
+    const double lowest = static_cast<double>(std::min(low, high)),
+                 highest = static_cast<double>(std::max(low, high));
     if (drawn <= lowest) return std::min(low, high);
     if (drawn >= highest) return std::max(low, high);
     return static_cast<std::int64_t>(drawn);
@@ -46,7 +49,8 @@ ListRef Util::getNDistinctRandomFromIntRange(std::int64_t low, std::int64_t high
     if (width <= 4.0 * n + 64) {
         // Draw from a pool of the range, removing each integer drawn.
         const ListRef pool = getRangeInt(low, high);
-        for (unsigned i = 0; i < n; ++i) out->push_back(popRandomFromArray(pool));
+        for (unsigned i = 0; i < n; ++i)
+            out->push_back(popRandomFromArray(pool));
         return out;
     }
     // A wide range is not listed: a draw that repeats an earlier one is drawn again, which gives the same
@@ -54,7 +58,8 @@ ListRef Util::getNDistinctRandomFromIntRange(std::int64_t low, std::int64_t high
     while (out->size() < n) {
         const Value v = static_cast<double>(randomRangeInt(low, high));
         bool seen = false;
-        for (const Value& o : *out) seen = seen || o.strictlyEquals(v);
+        for (const Value& o : *out)
+            seen = seen || o.strictlyEquals(v);
         if (!seen) out->push_back(v);
     }
     return out;
@@ -62,9 +67,11 @@ ListRef Util::getNDistinctRandomFromIntRange(std::int64_t low, std::int64_t high
 
 ListRef Util::getNDistinctRandomFromArray(const ListRef& list, unsigned n) {
     if (!list || list->size() < n) return nullptr;
-    const ListRef positions = getNDistinctRandomFromIntRange(0, static_cast<std::int64_t>(list->size()) - 1, n);
+    const ListRef positions =
+        getNDistinctRandomFromIntRange(0, static_cast<std::int64_t>(list->size()) - 1, n);
     auto out = std::make_shared<List>();
-    for (const Value& p : *positions) out->push_back((*list)[static_cast<std::size_t>(p.number())]);
+    for (const Value& p : *positions)
+        out->push_back((*list)[static_cast<std::size_t>(p.number())]);
     return out;
 }
 

@@ -25,9 +25,15 @@ std::string field(double n) {
 }
 
 // fmod keeps the sign of the left operand, as the fields expect.
-double seconds(double ms) { return std::fmod(std::floor(ms / 1000), 60); }
-double sixtieths(double ms) { return std::floor(std::fmod(ms, 1000) * 60 / 1000); }
-double minutes(double ms) { return std::fmod(std::floor(ms / 60000), 100); }
+double seconds(double ms) {
+    return std::fmod(std::floor(ms / 1000), 60);
+}
+double sixtieths(double ms) {
+    return std::floor(std::fmod(ms, 1000) * 60 / 1000);
+}
+double minutes(double ms) {
+    return std::fmod(std::floor(ms / 60000), 100);
+}
 
 } // namespace
 
@@ -35,9 +41,13 @@ void Util::sleep(std::int64_t ms) {
     currentClock().waitMs(ms);
 }
 
-std::string Util::timeToString(double ms) { return field(seconds(ms)) + ":" + field(sixtieths(ms)); }
+std::string Util::timeToString(double ms) {
+    return field(seconds(ms)) + ":" + field(sixtieths(ms));
+}
 
-std::string Util::timeToString2(double ms) { return field(minutes(ms)) + ":" + field(seconds(ms)); }
+std::string Util::timeToString2(double ms) {
+    return field(minutes(ms)) + ":" + field(seconds(ms));
+}
 
 std::string Util::timeToString3(double ms) {
     return field(minutes(ms)) + ":" + field(seconds(ms)) + ":" + field(sixtieths(ms));
@@ -45,7 +55,8 @@ std::string Util::timeToString3(double ms) {
 
 void Util::traceTimeStamp(Args values) {
     std::string line = std::to_string(currentClock().wallTimeMs());
-    for (const Value& v : values) line += " " + v.toString();
+    for (const Value& v : values)
+        line += " " + v.toString();
     trace(line);
 }
 

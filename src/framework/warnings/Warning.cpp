@@ -15,6 +15,8 @@ std::string Warning::line(std::string_view from, Args values) {
     return out;
 }
 
-void Warning::show(std::string_view from, Args values) { trace(line(from, values)); }
+void Warning::show(std::string_view from, Args values) {
+    trace(line(from, values));
+}
 
 } // namespace tav::fw

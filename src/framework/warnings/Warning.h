@@ -10,12 +10,11 @@
 namespace tav::fw {
 
 class Warning {
-public:
+  public:
     /// Writes "[from] Warning:" and the text of each value, all joined by single spaces:
     /// `Warning::show("SoundManager", "Attempted to play an unregistered sound", "\"boom\"")`.
     template <class... V>
-        requires(std::is_constructible_v<Value, V> && ...)
-    static void show(std::string_view from, V&&... values) {
+    requires(std::is_constructible_v<Value, V>&&...) static void show(std::string_view from, V&&... values) {
         const std::array<Value, sizeof...(V)> list{Value(std::forward<V>(values))...};
         show(from, Args(list));
     }

@@ -25,14 +25,15 @@ struct Rect {
     bool isEmpty() const { return width <= 0 || height <= 0; }
     bool contains(Point p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= bottom(); }
     bool intersects(const Rect& o) const {
-        return !isEmpty() && !o.isEmpty() && x < o.right() && o.x < right() && y < o.bottom() && o.y < bottom();
+        return !isEmpty() && !o.isEmpty() && x < o.right() && o.x < right() && y < o.bottom() &&
+               o.y < bottom();
     }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 /// Accumulates points and rectangles into their bounding box.
 class BoundsBuilder {
-public:
+  public:
     void add(Point p) {
         _minX = std::min(_minX, p.x);
         _minY = std::min(_minY, p.y);
@@ -48,7 +49,7 @@ public:
     bool any() const { return _any; }
     Rect rect() const { return _any ? Rect{_minX, _minY, _maxX - _minX, _maxY - _minY} : Rect{}; }
 
-private:
+  private:
     double _minX = HUGE_VAL, _minY = HUGE_VAL, _maxX = -HUGE_VAL, _maxY = -HUGE_VAL;
     bool _any = false;
 };
@@ -65,15 +66,16 @@ struct Matrix {
 
     /// The transform that applies `inner` first, then this one.
     Matrix operator*(const Matrix& inner) const {
-        return {a * inner.a + c * inner.b,  b * inner.a + d * inner.b,  a * inner.c + c * inner.d,
-                b * inner.c + d * inner.d,  a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+                a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
     double determinant() const { return a * d - b * c; }
     bool invertible() const { return std::abs(determinant()) > 1e-12; }
     /// Finite and invertible: a transform that places something somewhere on the picture.
     bool usable() const {
-        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(tx) &&
-               std::isfinite(ty) && invertible();
+        return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) &&
+               std::isfinite(tx) && std::isfinite(ty) && invertible();
     }
     /// The inverse; a singular matrix (scale 0) inverts to a matrix that sends everything to the origin.
     Matrix inverted() const {

@@ -9,7 +9,7 @@ namespace tav {
 /// conversions are done here rather than by the standard distributions, whose results differ between
 /// standard libraries; so a seed replays identically everywhere.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed);
 
     /// Restarts the sequence from `seed`.
@@ -21,7 +21,7 @@ public:
     /// Uniform over low..high, both included; the bounds may come in either order.
     [[nodiscard]] std::int64_t intBetween(std::int64_t low, std::int64_t high);
 
-private:
+  private:
     std::uint64_t _seed;
     std::mt19937_64 _engine;
 };

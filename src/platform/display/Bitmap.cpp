@@ -10,15 +10,19 @@ BitmapData::BitmapData(int width, int height, std::uint32_t fillValue)
 
 std::uint32_t BitmapData::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
-    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)];
+    return _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) +
+                   static_cast<std::size_t>(x)];
 }
 
 void BitmapData::setPixel(int x, int y, std::uint32_t argb) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-    _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] = argb;
+    _pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x)] =
+        argb;
 }
 
-void BitmapData::fill(std::uint32_t argb) { std::fill(_pixels.begin(), _pixels.end(), argb); }
+void BitmapData::fill(std::uint32_t argb) {
+    std::fill(_pixels.begin(), _pixels.end(), argb);
+}
 
 void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
     _data = std::move(data);

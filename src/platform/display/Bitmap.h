@@ -8,7 +8,7 @@ namespace tav {
 
 /// Pixels as premultiplied 32-bit ARGB, row after row, `width` pixels a row.
 class BitmapData {
-public:
+  public:
     BitmapData(int width, int height, std::uint32_t fill = 0);
     int width() const { return _width; }
     int height() const { return _height; }
@@ -20,7 +20,7 @@ public:
     /// Bytes from one row to the next.
     int stride() const { return _width * 4; }
 
-private:
+  private:
     int _width;
     int _height;
     std::vector<std::uint32_t> _pixels;
@@ -30,7 +30,7 @@ private:
 class Bitmap : public DisplayObject {
     TAV_CLASS(Bitmap, DisplayObject, "platform.display")
 
-public:
+  public:
     Bitmap() = default;
     explicit Bitmap(std::shared_ptr<BitmapData> data) : _data(std::move(data)) {}
 
@@ -42,7 +42,7 @@ public:
     void collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKind kind) const override;
     bool shapeContains(Point local) const override;
 
-private:
+  private:
     std::shared_ptr<BitmapData> _data;
     bool _smoothing = false;
 };

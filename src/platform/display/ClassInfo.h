@@ -34,7 +34,7 @@ struct ClassInfo {
 /// Classes by short and by qualified name. The platform's own classes are always there; the game
 /// and the framework add theirs at start-up.
 class ClassRegistry {
-public:
+  public:
     static ClassRegistry& global();
 
     void add(const ClassInfo& info);
@@ -43,7 +43,7 @@ public:
     const ClassInfo* find(std::string_view name) const;
     std::vector<const ClassInfo*> all() const { return _ordered; }
 
-private:
+  private:
     ClassRegistry();
     std::unordered_map<std::string, const ClassInfo*> _byQualified;
     std::unordered_map<std::string, const ClassInfo*> _byName;
@@ -64,13 +64,15 @@ template <class T> ClassInfo::Factory factoryFor() {
 
 /// Declares a display class's run-time description. Use inside the class body:
 /// `TAV_CLASS(TitleScreen, tav::Clip, "shell")`.
-#define TAV_CLASS(Type, Base, Package)                                                                      \
-public:                                                                                                   \
-    static const ::tav::ClassInfo& staticClass() {                                                        \
-        static const ::tav::ClassInfo info{#Type, std::string(Package) + "::" #Type, &Base::staticClass(),  \
-                                           ::tav::detail::factoryFor<Type>()};                             \
-        return info;                                                                                      \
-    }                                                                                                     \
-    const ::tav::ClassInfo& classInfo() const override { return staticClass(); }                          \
-                                                                                                          \
-private:
+#define TAV_CLASS(Type, Base, Package)                                                                       \
+  public:                                                                                                    \
+    static const ::tav::ClassInfo& staticClass() {                                                           \
+        static const ::tav::ClassInfo info{#Type, std::string(Package) + "::" #Type, &Base::staticClass(),   \
+                                           ::tav::detail::factoryFor<Type>()};                               \
+        return info;                                                                                         \
+    }                                                                                                        \
+    const ::tav::ClassInfo& classInfo() const override {                                                     \
+        return staticClass();                                                                                \
+    }                                                                                                        \
+                                                                                                             \
+  private:

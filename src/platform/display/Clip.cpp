@@ -12,14 +12,18 @@ namespace tav {
 Clip::Clip() = default;
 Clip::~Clip() = default;
 
-int Clip::totalFrames() const { return _symbol ? std::max(1, _symbol->totalFrames) : 1; }
+int Clip::totalFrames() const {
+    return _symbol ? std::max(1, _symbol->totalFrames) : 1;
+}
 
 const std::vector<FrameLabel>& Clip::labels() const {
     static const std::vector<FrameLabel> none;
     return _symbol ? _symbol->labels : none;
 }
 
-int Clip::frameOfLabel(std::string_view label) const { return _symbol ? _symbol->frameOfLabel(label) : 0; }
+int Clip::frameOfLabel(std::string_view label) const {
+    return _symbol ? _symbol->frameOfLabel(label) : 0;
+}
 
 std::string Clip::currentLabel() const {
     std::string found;
@@ -34,11 +38,19 @@ std::string Clip::currentFrameLabel() const {
     return {};
 }
 
-void Clip::play() { _playing = true; }
-void Clip::stop() { _playing = false; }
+void Clip::play() {
+    _playing = true;
+}
+void Clip::stop() {
+    _playing = false;
+}
 
-void Clip::gotoAndStop(int frame) { goTo(frame, false); }
-void Clip::gotoAndPlay(int frame) { goTo(frame, true); }
+void Clip::gotoAndStop(int frame) {
+    goTo(frame, false);
+}
+void Clip::gotoAndPlay(int frame) {
+    goTo(frame, true);
+}
 
 void Clip::gotoAndStop(std::string_view label) {
     int f = frameOfLabel(label);
@@ -58,16 +70,21 @@ void Clip::gotoAndPlay(std::string_view label) {
     goTo(f, true);
 }
 
-void Clip::nextFrame() { goTo(std::min(_currentFrame + 1, totalFrames()), false); }
-void Clip::prevFrame() { goTo(std::max(_currentFrame - 1, 1), false); }
+void Clip::nextFrame() {
+    goTo(std::min(_currentFrame + 1, totalFrames()), false);
+}
+void Clip::prevFrame() {
+    goTo(std::max(_currentFrame - 1, 1), false);
+}
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames()) {
-        trace("addFrameScript: frame " + std::to_string(frame) + " is outside 1.." + std::to_string(totalFrames()) +
-              " of \"" + name() + "\"");
+        trace("addFrameScript: frame " + std::to_string(frame) + " is outside 1.." +
+              std::to_string(totalFrames()) + " of \"" + name() + "\"");
         return;
     }
-    if (_scripts.size() < static_cast<std::size_t>(totalFrames())) _scripts.resize(static_cast<std::size_t>(totalFrames()));
+    if (_scripts.size() < static_cast<std::size_t>(totalFrames()))
+        _scripts.resize(static_cast<std::size_t>(totalFrames()));
     _scripts[static_cast<std::size_t>(frame - 1)] = std::move(script);
 }
 
@@ -136,8 +153,8 @@ const Clip::Placed* Clip::findPlacedObject(const DisplayObject* object) const {
 }
 
 void Clip::childWillBeRemoved(DisplayObject* child) {
-    // Taken out by code (the timeline forgets its own removals before making them): the placement stays known, so the timeline does not build it again until the
-    // placement ends.
+    // Taken out by code (the timeline forgets its own removals before making them): the placement stays
+    // known, so the timeline does not build it again until the placement ends.
     for (auto& p : _placed)
         if (p.object.lock().get() == child) p.object.reset();
 }
@@ -169,7 +186,8 @@ void Clip::rebuildChildren(int from, int to) {
     if (!_symbol) return;
     const auto& target = _symbol->elementsOf(to);
     auto placedOnTarget = [&target](int id) {
-        return std::any_of(target.begin(), target.end(), [id](const FrameElement& e) { return e.placementId == id; });
+        return std::any_of(target.begin(), target.end(),
+                           [id](const FrameElement& e) { return e.placementId == id; });
     };
 
     // Children whose placement ends here go first.
@@ -189,7 +207,8 @@ void Clip::rebuildChildren(int from, int to) {
             auto object = p->object.lock();
             if (object && object->parent() == this) {
                 const FrameElement* before = from > 0 ? _symbol->element(from, element.placementId) : nullptr;
-                if (!before || !(before->transform == element.transform)) applyTransform(*object, element.transform);
+                if (!before || !(before->transform == element.transform))
+                    applyTransform(*object, element.transform);
             }
             continue;
         }
@@ -210,7 +229,8 @@ void collectPlaying(DisplayObject& o, std::vector<std::shared_ptr<Clip>>& out) {
     if (Clip* clip = o.asClip(); clip && clip->isPlaying() && clip->totalFrames() > 1)
         out.push_back(std::static_pointer_cast<Clip>(clip->shared_from_this()));
     if (Container* c = o.asContainer())
-        for (const auto& child : c->children()) collectPlaying(*child, out);
+        for (const auto& child : c->children())
+            collectPlaying(*child, out);
 }
 } // namespace
 

@@ -28,7 +28,7 @@ struct ElementTransform;
 class Clip : public Container {
     TAV_CLASS(Clip, Container, "platform.display")
 
-public:
+  public:
     /// An empty clip of one frame.
     Clip();
     ~Clip() override;
@@ -36,7 +36,8 @@ public:
 
     int currentFrame() const { return _currentFrame; }
     int totalFrames() const;
-    /// The label of the current frame or, if it has none, of the nearest labelled frame before it; "" if none.
+    /// The label of the current frame or, if it has none, of the nearest labelled frame before it; "" if
+    /// none.
     std::string currentLabel() const;
     /// The label of exactly the current frame, or "".
     std::string currentFrameLabel() const;
@@ -75,12 +76,12 @@ public:
     /// Runs the script of the current frame if entering it has not run it yet (used by script batches).
     void runPendingScript();
 
-protected:
+  protected:
     /// The class's construction code: frame 1's children exist; the clip is not in the tree yet.
     virtual void construct() {}
     void childWillBeRemoved(DisplayObject* child) override;
 
-private:
+  private:
     struct Placed {
         int placementId;
         int depth;

@@ -9,7 +9,8 @@ namespace tav {
 
 Container::~Container() {
     // Children outlive us only when someone else holds them; they must not point back at a dead parent.
-    for (auto& c : _children) c->_parent = nullptr;
+    for (auto& c : _children)
+        c->_parent = nullptr;
 }
 
 DisplayObject* Container::addChild(const std::shared_ptr<DisplayObject>& child) {
@@ -37,7 +38,8 @@ DisplayObject* Container::addChildAt(const std::shared_ptr<DisplayObject>& child
         return child.get();
     }
     if (index < 0 || index > numChildren()) {
-        trace("addChildAt: index " + std::to_string(index) + " out of range 0.." + std::to_string(numChildren()));
+        trace("addChildAt: index " + std::to_string(index) + " out of range 0.." +
+              std::to_string(numChildren()));
         return nullptr;
     }
     if (child->_parent) child->_parent->removeChild(child.get());
@@ -96,7 +98,8 @@ std::shared_ptr<DisplayObject> Container::removeChildAt(int index) {
 }
 
 void Container::removeChildren() {
-    while (!_children.empty()) removeChild(_children.back().get());
+    while (!_children.empty())
+        removeChild(_children.back().get());
 }
 
 DisplayObject* Container::getChildAt(int index) const {
@@ -155,7 +158,8 @@ void Container::stopDrag() {
 }
 
 DisplayObject* Container::pointerTarget(Point local, Point stagePoint) {
-    if (!_mouseChildren) return (_mouseEnabled && visibleShapeContainsChildren(local, stagePoint)) ? this : nullptr;
+    if (!_mouseChildren)
+        return (_mouseEnabled && visibleShapeContainsChildren(local, stagePoint)) ? this : nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         DisplayObject& child = **it;
         if (!child.visible() || child.maskedObject()) continue;
@@ -203,7 +207,8 @@ bool Container::visibleShapeContains(Point local, Point stagePoint) const {
 void forEachInTree(DisplayObject& root, const std::function<void(DisplayObject&)>& fn) {
     fn(root);
     if (Container* c = root.asContainer())
-        for (std::size_t i = 0; i < c->children().size(); ++i) forEachInTree(*c->children()[i], fn);
+        for (std::size_t i = 0; i < c->children().size(); ++i)
+            forEachInTree(*c->children()[i], fn);
 }
 
 std::vector<std::shared_ptr<DisplayObject>> snapshotTree(DisplayObject& root) {

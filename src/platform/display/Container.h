@@ -11,7 +11,7 @@ namespace tav {
 class Container : public DisplayObject {
     TAV_CLASS(Container, DisplayObject, "platform.display")
 
-public:
+  public:
     Container() = default;
     ~Container() override;
     Container* asContainer() override { return this; }
@@ -32,7 +32,9 @@ public:
     std::shared_ptr<DisplayObject> childPtrAt(int index) const;
     /// The first child with this instance name, or null.
     DisplayObject* getChildByName(std::string_view name) const;
-    template <class T> T* getChildAs(std::string_view name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    template <class T> T* getChildAs(std::string_view name) const {
+        return dynamic_cast<T*>(getChildByName(name));
+    }
     /// Index of a direct child, or -1.
     int getChildIndex(const DisplayObject* child) const;
     /// Moves a child to the index (0..numChildren()-1); false when not a child or out of range.
@@ -53,8 +55,8 @@ public:
     bool useHandCursor() const { return _useHandCursor; }
     void setUseHandCursor(bool v) { _useHandCursor = v; }
 
-    /// Makes the object follow the pointer. With lockCenter its origin sits on the pointer; otherwise it keeps
-    /// the offset it had from the pointer. `limits` (in the parent's coordinates) bounds its position.
+    /// Makes the object follow the pointer. With lockCenter its origin sits on the pointer; otherwise it
+    /// keeps the offset it had from the pointer. `limits` (in the parent's coordinates) bounds its position.
     void startDrag(bool lockCenter = false, std::optional<Rect> limits = std::nullopt);
     void stopDrag();
 
@@ -67,11 +69,11 @@ public:
     bool shapeContains(Point local) const override;
     bool visibleShapeContains(Point local, Point stagePoint) const override;
 
-protected:
+  protected:
     /// Hooks for subclasses that track their children (timelines).
     virtual void childWillBeRemoved(DisplayObject* child) { (void)child; }
 
-private:
+  private:
     bool visibleShapeContainsChildren(Point local, Point stagePoint) const;
     void insertChild(const std::shared_ptr<DisplayObject>& child, int index);
     std::vector<std::shared_ptr<DisplayObject>> _children;

@@ -50,14 +50,16 @@ Stage* DisplayObject::stage() const {
 
 const DisplayObject* DisplayObject::topAncestor() const {
     const DisplayObject* o = this;
-    while (o->_parent) o = o->_parent;
+    while (o->_parent)
+        o = o->_parent;
     return o;
 }
 
 DisplayObject* DisplayObject::root() const {
     auto* o = const_cast<DisplayObject*>(this);
     if (o->asStage()) return o;
-    while (o->_parent && !o->_parent->asStage()) o = o->_parent;
+    while (o->_parent && !o->_parent->asStage())
+        o = o->_parent;
     return o;
 }
 
@@ -86,7 +88,9 @@ void DisplayObject::setScaleY(double v) {
     invalidate();
 }
 
-double DisplayObject::rotation() const { return normalizeDegrees(_skewY / DEG); }
+double DisplayObject::rotation() const {
+    return normalizeDegrees(_skewY / DEG);
+}
 
 void DisplayObject::setRotation(double degrees) {
     double r = normalizeDegrees(degrees) * DEG;
@@ -99,8 +103,12 @@ void DisplayObject::setRotation(double degrees) {
 
 Matrix DisplayObject::matrix() const {
     if (_skewX == 0 && _skewY == 0) return {_scaleX, 0, 0, _scaleY, _x, _y};
-    return {_scaleX * std::cos(_skewY), _scaleX * std::sin(_skewY), -_scaleY * std::sin(_skewX),
-            _scaleY * std::cos(_skewX), _x, _y};
+    return {_scaleX * std::cos(_skewY),
+            _scaleX * std::sin(_skewY),
+            -_scaleY * std::sin(_skewX),
+            _scaleY * std::cos(_skewX),
+            _x,
+            _y};
 }
 
 void DisplayObject::setMatrix(const Matrix& m) {
@@ -122,7 +130,8 @@ void DisplayObject::setMatrix(const Matrix& m) {
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m = matrix();
-    for (const DisplayObject* p = _parent; p; p = p->_parent) m = p->matrix() * m;
+    for (const DisplayObject* p = _parent; p; p = p->_parent)
+        m = p->matrix() * m;
     return m;
 }
 
@@ -167,9 +176,13 @@ void DisplayObject::setFilters(std::vector<Filter> filters) {
     invalidate();
 }
 
-Point DisplayObject::localToGlobal(Point p) const { return concatenatedMatrix().apply(p); }
+Point DisplayObject::localToGlobal(Point p) const {
+    return concatenatedMatrix().apply(p);
+}
 
-Point DisplayObject::globalToLocal(Point p) const { return concatenatedMatrix().inverted().apply(p); }
+Point DisplayObject::globalToLocal(Point p) const {
+    return concatenatedMatrix().inverted().apply(p);
+}
 
 Point DisplayObject::mousePosition() const {
     const Stage* s = stage();
@@ -202,8 +215,12 @@ Rect DisplayObject::getRect(const DisplayObject* targetSpace) const {
     return boundsIn(*this, targetSpace, BoundsKind::Fill);
 }
 
-double DisplayObject::width() const { return boundsInParent(*this).width; }
-double DisplayObject::height() const { return boundsInParent(*this).height; }
+double DisplayObject::width() const {
+    return boundsInParent(*this).width;
+}
+double DisplayObject::height() const {
+    return boundsInParent(*this).height;
+}
 
 void DisplayObject::setWidth(double w) {
     double current = width();
@@ -245,7 +262,8 @@ bool DisplayObject::visibleShapeContains(Point local, Point stagePoint) const {
 
 void DisplayObject::invalidate() {
     _dirty = true;
-    for (Container* p = _parent; p && !p->_dirtyBelow; p = p->_parent) p->_dirtyBelow = true;
+    for (Container* p = _parent; p && !p->_dirtyBelow; p = p->_parent)
+        p->_dirtyBelow = true;
 }
 
 void DisplayObject::collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const {
@@ -257,7 +275,9 @@ void DisplayObject::collectPropagationPath(std::vector<std::shared_ptr<EventDisp
     std::reverse(path.begin() + static_cast<std::ptrdiff_t>(start), path.end());
 }
 
-std::shared_ptr<EventDispatcher> DisplayObject::selfReference() { return weak_from_this().lock(); }
+std::shared_ptr<EventDispatcher> DisplayObject::selfReference() {
+    return weak_from_this().lock();
+}
 
 void DisplayObject::listenersChanged(const std::string& type) {
     if (type != Event::ENTER_FRAME) return;
@@ -275,7 +295,8 @@ void DisplayObject::listenersChanged(const std::string& type) {
 void broadcastEnterFrame() {
     std::vector<std::weak_ptr<DisplayObject>> targets;
     targets.reserve(enterFrameListeners().size());
-    for (DisplayObject* o : enterFrameListeners()) targets.push_back(o->weak_from_this());
+    for (DisplayObject* o : enterFrameListeners())
+        targets.push_back(o->weak_from_this());
     for (const auto& weak : targets) {
         auto o = weak.lock();
         if (!o || !o->hasEventListener(Event::ENTER_FRAME)) continue;

@@ -1,8 +1,8 @@
 #pragma once
 // The base of everything in the display tree: a name, a place in the tree, a transform, opacity,
 // visibility, an optional mask and filters, bounds and hit tests.
-#include "platform/display/ClassInfo.h"
 #include "platform/core/Geometry.h"
+#include "platform/display/ClassInfo.h"
 #include "platform/display/Filters.h"
 #include "platform/events/EventDispatcher.h"
 
@@ -22,7 +22,7 @@ enum class BoundsKind { Fill, WithStrokes };
 /// A node of the display tree. Always owned through std::shared_ptr (make one with std::make_shared);
 /// a parent owns its children, a child points to its parent without owning it.
 class DisplayObject : public EventDispatcher, public std::enable_shared_from_this<DisplayObject> {
-public:
+  public:
     static const ClassInfo& staticClass();
     virtual const ClassInfo& classInfo() const { return staticClass(); }
     bool isInstanceOf(const ClassInfo& cls) const { return classInfo().isSubclassOf(cls); }
@@ -85,7 +85,8 @@ public:
     /// The pointer in this object's coordinates (the origin when not on stage).
     Point mousePosition() const;
 
-    /// Bounds of the drawn geometry in `targetSpace`'s coordinates (null: this object's own), strokes included.
+    /// Bounds of the drawn geometry in `targetSpace`'s coordinates (null: this object's own), strokes
+    /// included.
     Rect getBounds(const DisplayObject* targetSpace) const;
     /// As getBounds, without strokes.
     Rect getRect(const DisplayObject* targetSpace) const;
@@ -117,12 +118,12 @@ public:
     /// Marks this object changed (called by every setter that changes what is drawn).
     void invalidate();
 
-protected:
+  protected:
     void collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const override;
     std::shared_ptr<EventDispatcher> selfReference() override;
     void listenersChanged(const std::string& type) override;
 
-private:
+  private:
     friend class Container;
     friend class Stage;
     virtual Stage* asStage() { return nullptr; }

@@ -48,7 +48,9 @@ struct NoPaint {
 
 using Paint = std::variant<NoPaint, Color, LinearGradient, RadialGradient>;
 
-inline bool isPainted(const Paint& p) { return !std::holds_alternative<NoPaint>(p); }
+inline bool isPainted(const Paint& p) {
+    return !std::holds_alternative<NoPaint>(p);
+}
 
 enum class LineCap { Butt, Round, Square };
 enum class LineJoin { Miter, Round, Bevel };

@@ -13,9 +13,13 @@ std::vector<std::vector<std::weak_ptr<Clip>>>& levels() {
 }
 } // namespace
 
-ScriptBatch::ScriptBatch() { levels().emplace_back(); }
+ScriptBatch::ScriptBatch() {
+    levels().emplace_back();
+}
 
-ScriptBatch::~ScriptBatch() { flush(); }
+ScriptBatch::~ScriptBatch() {
+    flush();
+}
 
 void ScriptBatch::flush() {
     if (!_open) return;

@@ -10,7 +10,7 @@ class Clip;
 /// Opens a batch for as long as it lives; flush() (or the destructor) runs the queued clips' pending
 /// frame scripts in the order they were queued. Batches nest: each collects only what is queued inside it.
 class ScriptBatch {
-public:
+  public:
     ScriptBatch();
     ~ScriptBatch();
     ScriptBatch(const ScriptBatch&) = delete;
@@ -20,7 +20,7 @@ public:
     /// Queues a clip in the innermost open batch, or runs its script at once when no batch is open.
     static void enqueue(const std::shared_ptr<Clip>& clip);
 
-private:
+  private:
     bool _open = true;
 };
 

@@ -42,7 +42,8 @@ bool Shape::shapeContains(Point local) const {
     if (!_content || !_content->strokeBounds.contains(local)) return false;
     for (const auto& g : _content->graphics) {
         if (isPainted(g.fill) && g.path.fillContains(local, g.fillRule)) return true;
-        if (g.stroke && isPainted(g.stroke->paint) && g.path.strokeContains(local, g.stroke->width)) return true;
+        if (g.stroke && isPainted(g.stroke->paint) && g.path.strokeContains(local, g.stroke->width))
+            return true;
     }
     return false;
 }

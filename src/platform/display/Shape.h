@@ -30,7 +30,7 @@ struct ShapeContent {
 class Shape : public DisplayObject {
     TAV_CLASS(Shape, DisplayObject, "platform.display")
 
-public:
+  public:
     Shape() = default;
     explicit Shape(std::shared_ptr<const ShapeContent> content) : _content(std::move(content)) {}
 
@@ -44,7 +44,7 @@ public:
     void collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKind kind) const override;
     bool shapeContains(Point local) const override;
 
-private:
+  private:
     std::shared_ptr<const ShapeContent> _content;
 };
 

@@ -7,13 +7,16 @@
 
 namespace tav {
 
-Stage::Stage(double width, double height, int frameRate) : _width(width), _height(height), _frameRate(frameRate) {
+Stage::Stage(double width, double height, int frameRate)
+    : _width(width), _height(height), _frameRate(frameRate) {
     setName("stage");
 }
 
 Stage::~Stage() = default;
 
-void Stage::setFrameRate(int fps) { _frameRate = std::max(1, fps); }
+void Stage::setFrameRate(int fps) {
+    _frameRate = std::max(1, fps);
+}
 
 DisplayObject* Stage::hitTarget(Point p) {
     DisplayObject* t = pointerTarget(p, p);
@@ -104,7 +107,8 @@ void collectUnder(DisplayObject& o, const Matrix& toStage, Point p, std::vector<
     if (!o.visible() || o.maskedObject()) return;
     if (o.mask() && !o.mask()->hitTestPoint(p.x, p.y, true)) return;
     if (Container* c = o.asContainer()) {
-        for (const auto& child : c->children()) collectUnder(*child, toStage * child->matrix(), p, out);
+        for (const auto& child : c->children())
+            collectUnder(*child, toStage * child->matrix(), p, out);
     } else if (o.shapeContains(toStage.inverted().apply(p))) {
         out.push_back(&o);
     }
@@ -129,7 +133,9 @@ void Stage::beginDrag(Container& object, bool lockCenter, std::optional<Rect> li
     updateDrag();
 }
 
-void Stage::endDrag() { _drag.reset(); }
+void Stage::endDrag() {
+    _drag.reset();
+}
 
 void Stage::updateDrag() {
     auto d = _drag.lock();

@@ -13,7 +13,7 @@ enum class ScaleMode { ExactFit, ShowAll, NoBorder, NoScale };
 class Stage : public Container {
     TAV_CLASS(Stage, Container, "platform.display")
 
-public:
+  public:
     Stage() : Stage(800, 600, 30) {}
     Stage(double width, double height, int frameRate);
     ~Stage() override;
@@ -50,7 +50,7 @@ public:
     void endDrag();
     Container* dragTarget() const { return _drag.lock().get(); }
 
-private:
+  private:
     Stage* asStage() override { return this; }
     const Stage* asStage() const override { return this; }
     void updateDrag();

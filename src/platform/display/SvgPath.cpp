@@ -9,11 +9,19 @@ namespace tav {
 
 namespace {
 
-bool isWhitespace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool startsNumber(char c) { return isDigit(c) || c == '.' || c == '-' || c == '+'; }
+bool isWhitespace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool startsNumber(char c) {
+    return isDigit(c) || c == '.' || c == '-' || c == '+';
+}
 
-Point reflect(Point p, Point about) { return {2 * about.x - p.x, 2 * about.y - p.y}; }
+Point reflect(Point p, Point about) {
+    return {2 * about.x - p.x, 2 * about.y - p.y};
+}
 
 // Appends an SVG elliptical arc from `from` to `to` as cubics of at most 90 degrees each, after the
 // endpoint-to-centre conversion: radii too small to span the chord are scaled up, a zero radius draws a
@@ -85,7 +93,7 @@ void appendArc(VectorPath& path, Point from, double rx, double ry, double rotati
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view d) : _d(d) {}
 
     SvgPathResult run() {
@@ -109,13 +117,31 @@ public:
         return {std::move(_path), std::move(_error)};
     }
 
-private:
+  private:
     enum class Previous { Other, Cubic, Quad };
 
     static bool isCommand(char c) {
         switch (c) {
-        case 'M': case 'm': case 'L': case 'l': case 'H': case 'h': case 'V': case 'v': case 'C': case 'c':
-        case 'S': case 's': case 'Q': case 'q': case 'T': case 't': case 'A': case 'a': case 'Z': case 'z':
+        case 'M':
+        case 'm':
+        case 'L':
+        case 'l':
+        case 'H':
+        case 'h':
+        case 'V':
+        case 'v':
+        case 'C':
+        case 'c':
+        case 'S':
+        case 's':
+        case 'Q':
+        case 'q':
+        case 'T':
+        case 't':
+        case 'A':
+        case 'a':
+        case 'Z':
+        case 'z':
             return true;
         default:
             return false;
@@ -130,7 +156,8 @@ private:
     }
 
     void skipWhitespace() {
-        while (!atEnd() && isWhitespace(_d[_pos])) ++_pos;
+        while (!atEnd() && isWhitespace(_d[_pos]))
+            ++_pos;
     }
     // Optional separator between arguments; returns whether it held a comma.
     bool skipSeparator() {
@@ -146,7 +173,8 @@ private:
         std::size_t start = _pos, i = _pos;
         auto digits = [&] {
             std::size_t from = i;
-            while (i < _d.size() && isDigit(_d[i])) ++i;
+            while (i < _d.size() && isDigit(_d[i]))
+                ++i;
             return i - from;
         };
         bool negative = false;
@@ -154,7 +182,8 @@ private:
         std::size_t intStart = i;
         std::size_t intDigits = digits();
         std::size_t intLeadingZeros = 0;
-        while (intLeadingZeros < intDigits && _d[intStart + intLeadingZeros] == '0') ++intLeadingZeros;
+        while (intLeadingZeros < intDigits && _d[intStart + intLeadingZeros] == '0')
+            ++intLeadingZeros;
         std::size_t fracLeadingZeros = 0, fracDigits = 0;
         if (i < _d.size() && _d[i] == '.') {
             ++i;
@@ -251,51 +280,60 @@ private:
         bool relative = c >= 'a';
         double a[7];
         switch (c) {
-        case 'M': case 'm': {
+        case 'M':
+        case 'm': {
             if (!numbers(a, 2)) return false;
             _current = _start = at(a[0], a[1], relative);
             _path.moveTo(_current.x, _current.y);
             _previous = Previous::Other;
             return true;
         }
-        case 'L': case 'l': {
+        case 'L':
+        case 'l': {
             if (!numbers(a, 2)) return false;
             lineTo(at(a[0], a[1], relative));
             return true;
         }
-        case 'H': case 'h': {
+        case 'H':
+        case 'h': {
             if (!numbers(a, 1)) return false;
             lineTo({relative ? _current.x + a[0] : a[0], _current.y});
             return true;
         }
-        case 'V': case 'v': {
+        case 'V':
+        case 'v': {
             if (!numbers(a, 1)) return false;
             lineTo({_current.x, relative ? _current.y + a[0] : a[0]});
             return true;
         }
-        case 'C': case 'c': {
+        case 'C':
+        case 'c': {
             if (!numbers(a, 6)) return false;
             cubicTo(at(a[0], a[1], relative), at(a[2], a[3], relative), at(a[4], a[5], relative));
             return true;
         }
-        case 'S': case 's': {
+        case 'S':
+        case 's': {
             if (!numbers(a, 4)) return false;
             Point c1 = _previous == Previous::Cubic ? reflect(_lastControl, _current) : _current;
             cubicTo(c1, at(a[0], a[1], relative), at(a[2], a[3], relative));
             return true;
         }
-        case 'Q': case 'q': {
+        case 'Q':
+        case 'q': {
             if (!numbers(a, 4)) return false;
             quadTo(at(a[0], a[1], relative), at(a[2], a[3], relative));
             return true;
         }
-        case 'T': case 't': {
+        case 'T':
+        case 't': {
             if (!numbers(a, 2)) return false;
             Point control = _previous == Previous::Quad ? reflect(_lastControl, _current) : _current;
             quadTo(control, at(a[0], a[1], relative));
             return true;
         }
-        case 'A': case 'a': {
+        case 'A':
+        case 'a': {
             if (!numbers(a, 3)) return false;
             skipSeparator();
             bool large = flag();
@@ -346,6 +384,8 @@ private:
 
 } // namespace
 
-SvgPathResult parseSvgPath(std::string_view d) { return Parser(d).run(); }
+SvgPathResult parseSvgPath(std::string_view d) {
+    return Parser(d).run();
+}
 
 } // namespace tav

@@ -18,6 +18,8 @@ void Text::collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKi
     bounds.add(toTarget.applyRect({0, 0, _style.width, _style.height}));
 }
 
-bool Text::shapeContains(Point local) const { return Rect{0, 0, _style.width, _style.height}.contains(local); }
+bool Text::shapeContains(Point local) const {
+    return Rect{0, 0, _style.width, _style.height}.contains(local);
+}
 
 } // namespace tav

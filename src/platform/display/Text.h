@@ -7,7 +7,8 @@ namespace tav {
 
 enum class TextAlign { Left, Center, Right };
 
-/// What a text shows and how; the box is in the text object's own coordinates, with its top-left at the origin.
+/// What a text shows and how; the box is in the text object's own coordinates, with its top-left at the
+/// origin.
 struct TextStyle {
     std::string font = "sans-serif";
     double size = 16;
@@ -24,7 +25,7 @@ struct TextStyle {
 class Text : public DisplayObject {
     TAV_CLASS(Text, DisplayObject, "platform.display")
 
-public:
+  public:
     Text() = default;
     Text(std::string text, TextStyle style) : _text(std::move(text)), _style(std::move(style)) {}
 
@@ -36,7 +37,7 @@ public:
     void collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKind kind) const override;
     bool shapeContains(Point local) const override;
 
-private:
+  private:
     std::string _text;
     TextStyle _style;
 };

@@ -35,7 +35,9 @@ int curveSteps(double secondDiff, double factor) {
     return n >= kMaxCurveSteps ? kMaxCurveSteps : static_cast<int>(n);
 }
 
-int quadSteps(Point p0, Point p1, Point p2) { return curveSteps(secondDifference(p0, p1, p2), 0.25); }
+int quadSteps(Point p0, Point p1, Point p2) {
+    return curveSteps(secondDifference(p0, p1, p2), 0.25);
+}
 
 int cubicSteps(Point p0, Point p1, Point p2, Point p3) {
     return curveSteps(std::max(secondDifference(p0, p1, p2), secondDifference(p1, p2, p3)), 0.75);
@@ -80,7 +82,9 @@ void addCubicExtrema(BoundsBuilder& bb, Point p0, Point p1, Point p2, Point p3) 
     axis(p0.y, p1.y, p2.y, p3.y);
 }
 
-Rect grown(const Rect& r, double by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect grown(const Rect& r, double by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 double distanceSquaredToSegment(Point p, Point a, Point b) {
     double dx = b.x - a.x, dy = b.y - a.y;
@@ -264,7 +268,8 @@ void VectorPath::buildPolygons() const {
     auto finish = [&](bool closed) {
         if (hasSegment && !poly.empty()) {
             BoundsBuilder bb;
-            for (const Point& p : poly) bb.add(p);
+            for (const Point& p : poly)
+                bb.add(p);
             _polygonBounds.push_back(bb.rect());
             _polygonClosed.push_back(closed ? 1 : 0);
             _polygons.push_back(std::move(poly));
@@ -288,7 +293,8 @@ void VectorPath::buildPolygons() const {
         case Kind::Quad: {
             hasSegment = true;
             int n = quadSteps(current, cmd.p1, cmd.p2);
-            for (int i = 1; i < n; ++i) poly.push_back(lerpQuad(current, cmd.p1, cmd.p2, double(i) / n));
+            for (int i = 1; i < n; ++i)
+                poly.push_back(lerpQuad(current, cmd.p1, cmd.p2, double(i) / n));
             poly.push_back(cmd.p2);
             current = cmd.p2;
             break;

@@ -24,7 +24,7 @@ struct PathCommand {
 /// Bounds and the flattened polygons are cached lazily; any mutation drops them. The caches make the const
 /// queries unsafe to call from several threads at once on a path whose caches are not built yet.
 class VectorPath {
-public:
+  public:
     void moveTo(double x, double y);
     void lineTo(double x, double y);
     void quadTo(double cx, double cy, double x, double y);
@@ -57,7 +57,7 @@ public:
     /// Whether p is within width / 2 of the outline (closed subpaths include their closing edge).
     bool strokeContains(Point p, double width) const;
 
-private:
+  private:
     // Before a drawing command: starts the path at `first` when empty, or moves back to the start of the
     // subpath a Close ended.
     void openSubpath(Point first);

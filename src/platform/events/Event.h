@@ -9,10 +9,11 @@ class EventDispatcher;
 
 enum class EventPhase { None = 0, Capturing = 1, AtTarget = 2, Bubbling = 3 };
 
-/// An event travelling through the display tree: capture (stage down to the parent), target, bubble (back up).
-/// Subclasses carry their own data and override clone() so that an event being dispatched can be sent again.
+/// An event travelling through the display tree: capture (stage down to the parent), target, bubble (back
+/// up). Subclasses carry their own data and override clone() so that an event being dispatched can be sent
+/// again.
 class Event {
-public:
+  public:
     static constexpr const char* ENTER_FRAME = "enterFrame";
     static constexpr const char* ADDED = "added";
     static constexpr const char* ADDED_TO_STAGE = "addedToStage";
@@ -53,7 +54,7 @@ public:
     bool isDefaultPrevented() const { return _defaultPrevented; }
     bool isPropagationStopped() const { return _stopped; }
 
-private:
+  private:
     friend class EventDispatcher;
     std::string _type;
     bool _bubbles;

@@ -18,8 +18,8 @@ const EventDispatcher::Bucket* EventDispatcher::findBucket(const std::string& ty
     return nullptr;
 }
 
-void EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture, int priority,
-                                       bool weakReference) {
+void EventDispatcher::addEventListener(const std::string& type, Listener listener, bool useCapture,
+                                       int priority, bool weakReference) {
     (void)weakReference;
     if (!listener) return;
     bool hadAny = hasEventListener(type);

@@ -13,15 +13,15 @@ namespace tav {
 /// priority, then in the order they were added. Adding a listener that is already there (same type,
 /// key and capture flag) changes nothing; removing takes out exactly that listener.
 class EventDispatcher {
-public:
+  public:
     EventDispatcher() = default;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
     virtual ~EventDispatcher();
 
     /// `weakReference` is accepted for callers that pass it; listeners here never keep their receiver alive.
-    void addEventListener(const std::string& type, Listener listener, bool useCapture = false, int priority = 0,
-                          bool weakReference = false);
+    void addEventListener(const std::string& type, Listener listener, bool useCapture = false,
+                          int priority = 0, bool weakReference = false);
     void removeEventListener(const std::string& type, const ListenerKey& key, bool useCapture = false);
     void removeEventListener(const std::string& type, const Listener& listener, bool useCapture = false) {
         removeEventListener(type, listener.key(), useCapture);
@@ -39,15 +39,16 @@ public:
     /// broadcast events (enter-frame) are delivered.
     bool dispatchAtTarget(Event& event);
 
-protected:
+  protected:
     /// Ancestors from the outermost down to the direct parent; empty for objects outside a tree.
     virtual void collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const;
-    /// A shared reference to this object when it is owned by a shared_ptr, to keep it alive while dispatching.
+    /// A shared reference to this object when it is owned by a shared_ptr, to keep it alive while
+    /// dispatching.
     virtual std::shared_ptr<EventDispatcher> selfReference() { return nullptr; }
     /// Called after the set of listeners for a type changed from none to some or back.
     virtual void listenersChanged(const std::string& type) { (void)type; }
 
-private:
+  private:
     struct Entry {
         Listener listener;
         int priority = 0;

@@ -5,7 +5,7 @@
 namespace tav {
 
 class IOErrorEvent : public Event {
-public:
+  public:
     static constexpr const char* IO_ERROR = "ioError";
 
     explicit IOErrorEvent(std::string text, std::string type = IO_ERROR)
@@ -13,7 +13,7 @@ public:
     std::unique_ptr<Event> clone() const override { return std::make_unique<IOErrorEvent>(*this); }
     const std::string& text() const { return _text; }
 
-private:
+  private:
     std::string _text;
 };
 

@@ -21,7 +21,7 @@ inline constexpr int HOME = 0x110003;
 } // namespace Keys
 
 class KeyEvent : public Event {
-public:
+  public:
     static constexpr const char* KEY_DOWN = "keyDown";
     static constexpr const char* KEY_UP = "keyUp";
 
@@ -29,7 +29,7 @@ public:
     std::unique_ptr<Event> clone() const override { return std::make_unique<KeyEvent>(*this); }
     int keyCode() const { return _keyCode; }
 
-private:
+  private:
     int _keyCode;
 };
 

@@ -13,7 +13,7 @@ namespace tav {
 
 /// What makes two listeners "the same": a receiver plus a member function, a free function, or a token.
 class ListenerKey {
-public:
+  public:
     ListenerKey() = default;
 
     template <class T, class M> static ListenerKey of(const T* receiver, M method) {
@@ -40,7 +40,7 @@ public:
     bool valid() const { return _receiver || _function || _token; }
     friend bool operator==(const ListenerKey&, const ListenerKey&) = default;
 
-private:
+  private:
     struct Probe {
         void f();
     };
@@ -55,7 +55,7 @@ private:
 /// a free function, or any callable (`Listener::make(...)`, which gets a unique key: keep the Listener
 /// to remove it later).
 class Listener {
-public:
+  public:
     using Fn = std::function<void(Event&)>;
 
     Listener() = default;
@@ -100,14 +100,10 @@ public:
     }
     explicit operator bool() const { return static_cast<bool>(_fn); }
 
-private:
+  private:
     template <class M> struct ArgOf;
-    template <class C, class R, class A> struct ArgOf<R (C::*)(A) const> {
-        using type = A;
-    };
-    template <class C, class R, class A> struct ArgOf<R (C::*)(A)> {
-        using type = A;
-    };
+    template <class C, class R, class A> struct ArgOf<R (C::*)(A) const> { using type = A; };
+    template <class C, class R, class A> struct ArgOf<R (C::*)(A)> { using type = A; };
     ListenerKey _key;
     Fn _fn;
 };

@@ -8,7 +8,7 @@ namespace tav {
 class DisplayObject;
 
 class MouseEvent : public Event {
-public:
+  public:
     static constexpr const char* MOUSE_DOWN = "mouseDown";
     static constexpr const char* MOUSE_UP = "mouseUp";
     static constexpr const char* CLICK = "click";
@@ -20,8 +20,8 @@ public:
 
     MouseEvent(std::string type, bool bubbles, Point stagePoint, Point localPoint, bool buttonDown,
                DisplayObject* relatedObject = nullptr)
-        : Event(std::move(type), bubbles, false), _stage(stagePoint), _local(localPoint), _buttonDown(buttonDown),
-          _related(relatedObject) {}
+        : Event(std::move(type), bubbles, false), _stage(stagePoint), _local(localPoint),
+          _buttonDown(buttonDown), _related(relatedObject) {}
     std::unique_ptr<Event> clone() const override { return std::make_unique<MouseEvent>(*this); }
 
     double stageX() const { return _stage.x; }
@@ -33,7 +33,7 @@ public:
     /// For over and out events: the object the pointer came from or went to (may be null).
     DisplayObject* relatedObject() const { return _related; }
 
-private:
+  private:
     Point _stage;
     Point _local;
     bool _buttonDown;

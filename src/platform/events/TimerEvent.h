@@ -5,7 +5,7 @@
 namespace tav {
 
 class TimerEvent : public Event {
-public:
+  public:
     static constexpr const char* TIMER = "timer";
     static constexpr const char* TIMER_COMPLETE = "timerComplete";
 

@@ -79,6 +79,8 @@ DebugLog& debugLog() {
     return *log;
 }
 
-void trace(std::string_view line) { debugLog().write(line); }
+void trace(std::string_view line) {
+    debugLog().write(line);
+}
 
 } // namespace tav

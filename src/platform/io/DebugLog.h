@@ -14,7 +14,7 @@ namespace tav {
 /// Writes whole lines to a primary sink (stderr unless told otherwise), flushing each one so a crash
 /// loses nothing, and hands every line to the observers and, when on, to the capture buffer.
 class DebugLog {
-public:
+  public:
     using Observer = std::function<void(std::string_view)>;
 
     DebugLog();
@@ -41,7 +41,7 @@ public:
     [[nodiscard]] const std::vector<std::string>& captured() const { return _captured; }
     void clearCaptured() { _captured.clear(); }
 
-private:
+  private:
     struct Entry {
         std::size_t id;
         std::shared_ptr<const Observer> fn; // null once removed during a write

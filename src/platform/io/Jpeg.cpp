@@ -49,7 +49,8 @@ std::vector<std::uint8_t> encodeJpeg(const BitmapData& picture, int quality) {
     }
     const std::uint32_t* pixels = picture.data();
     std::vector<std::uint32_t> opaque;
-    const std::size_t count = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+    const std::size_t count =
+        static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
     if (!std::all_of(pixels, pixels + count, [](std::uint32_t p) { return (p >> 24) == 255; })) {
         opaque.resize(count);
         std::transform(pixels, pixels + count, opaque.begin(), unmultiplied);
@@ -64,9 +65,9 @@ std::vector<std::uint8_t> encodeJpeg(const BitmapData& picture, int quality) {
     unsigned long size = 0;
     // Full colour resolution at the top qualities, where the eye would see halved chroma.
     const int subsampling = quality >= 90 ? TJSAMP_444 : TJSAMP_420;
-    const int rc = tjCompress2(tj.h, reinterpret_cast<const unsigned char*>(pixels), picture.width(),
-                               picture.stride(), picture.height(), PIXEL_FORMAT, &out, &size, subsampling, quality,
-                               TJFLAG_ACCURATEDCT);
+    const int rc =
+        tjCompress2(tj.h, reinterpret_cast<const unsigned char*>(pixels), picture.width(), picture.stride(),
+                    picture.height(), PIXEL_FORMAT, &out, &size, subsampling, quality, TJFLAG_ACCURATEDCT);
     std::vector<std::uint8_t> bytes;
     if (rc != 0) {
         trace(std::string("encodeJpeg: ") + tjGetErrorStr2(tj.h));
@@ -91,8 +92,9 @@ std::optional<BitmapData> decodeJpeg(const std::vector<std::uint8_t>& bytes) {
     if (!info) return std::nullopt;
     Handle tj(tjInitDecompress());
     BitmapData picture(info->width, info->height);
-    if (!tj.h || tjDecompress2(tj.h, bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(picture.data()),
-                               info->width, picture.stride(), info->height, PIXEL_FORMAT, TJFLAG_ACCURATEDCT) != 0)
+    if (!tj.h ||
+        tjDecompress2(tj.h, bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(picture.data()),
+                      info->width, picture.stride(), info->height, PIXEL_FORMAT, TJFLAG_ACCURATEDCT) != 0)
         return std::nullopt;
     return picture;
 }

@@ -4,7 +4,9 @@
 
 namespace tav {
 
-void drawObjectInto(DisplayObject& object, BitmapData& target) { drawTreeInto(object, target, {}, 1, 1); }
+void drawObjectInto(DisplayObject& object, BitmapData& target) {
+    drawTreeInto(object, target, {}, 1, 1);
+}
 
 void drawObjectInto(DisplayObject& object, BitmapData& target, const Matrix& transform) {
     drawTreeInto(object, target, transform, 1, 1);

@@ -46,8 +46,9 @@ std::vector<std::uint8_t> encodePng(const BitmapData& picture) {
 
 WriteResult writePng(const BitmapData& picture, const std::string& path) {
     std::vector<std::uint8_t> bytes = encodePng(picture);
-    if (bytes.empty()) return {false, "cannot encode a " + std::to_string(picture.width()) + "x" +
-                                          std::to_string(picture.height()) + " picture as PNG for \"" + path + "\""};
+    if (bytes.empty())
+        return {false, "cannot encode a " + std::to_string(picture.width()) + "x" +
+                           std::to_string(picture.height()) + " picture as PNG for \"" + path + "\""};
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) return {false, "cannot write \"" + path + "\": " + std::strerror(errno)};
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -66,8 +67,8 @@ std::optional<BitmapData> decodePng(const std::vector<std::uint8_t>& bytes) {
     // Whatever format the file had, draw it into ARGB32.
     const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
     BitmapData picture(w, h);
-    cairo_surface_t* target = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.data()),
-                                                                  CAIRO_FORMAT_ARGB32, w, h, picture.stride());
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(picture.data()), CAIRO_FORMAT_ARGB32, w, h, picture.stride());
     cairo_t* cr = cairo_create(target);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, s, 0, 0);

@@ -46,7 +46,9 @@ void SDLCALL channelFinished(int channel) {
 
 bool g_deviceTaken = false; // SDL_mixer has one device; only one system may hold it
 
-int mixVolume(double volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+int mixVolume(double volume) {
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
 
 } // namespace
 
@@ -98,7 +100,8 @@ struct MixerSoundSystem::Impl {
             return false;
         }
         EndQueue& q = endQueue();
-        for (auto& owner : q.owner) owner.store(0);
+        for (auto& owner : q.owner)
+            owner.store(0);
         {
             std::lock_guard lock(q.mutex);
             q.ended.clear();
@@ -160,15 +163,20 @@ struct MixerSoundSystem::Impl {
 };
 
 MixerSoundSystem::MixerSoundSystem(std::string assetsDir)
-    : _impl(std::make_unique<Impl>(assetsDir.empty() ? std::string(settings::ASSET_DIR) : std::move(assetsDir))) {}
+    : _impl(std::make_unique<Impl>(assetsDir.empty() ? std::string(settings::ASSET_DIR)
+                                                     : std::move(assetsDir))) {}
 
 MixerSoundSystem::~MixerSoundSystem() {
     if (_impl->state == Impl::State::Open) _impl->close();
 }
 
-bool MixerSoundSystem::openDevice() { return _impl->open(); }
+bool MixerSoundSystem::openDevice() {
+    return _impl->open();
+}
 
-int MixerSoundSystem::channelCount() const { return static_cast<int>(_impl->channelOwner.size()); }
+int MixerSoundSystem::channelCount() const {
+    return static_cast<int>(_impl->channelOwner.size());
+}
 
 double MixerSoundSystem::soundLength(const std::string& name) {
     if (!_impl->open()) return _impl->fallback.length(name).value_or(0);
@@ -185,8 +193,8 @@ bool MixerSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) 
     Impl::Playing p;
     p.timing = PlaybackTiming{m.lengthOf(*base), request.startMs, request.loops, getTimer()};
     const auto frames = static_cast<Uint32>(request.startMs * m.frequency / 1000.0);
-    const Uint32 offset = std::min(frames, base->alen / static_cast<Uint32>(m.frameBytes)) *
-                          static_cast<Uint32>(m.frameBytes);
+    const Uint32 offset =
+        std::min(frames, base->alen / static_cast<Uint32>(m.frameBytes)) * static_cast<Uint32>(m.frameBytes);
     if (offset >= base->alen) {
         m.endedAtOnce.push_back(id);
         m.playing.emplace(id, std::move(p));
@@ -200,7 +208,8 @@ bool MixerSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) 
     }
     // A playback from a later start is a chunk over the tail of the loaded samples (not owning them), so
     // that loops go back to the start position as well.
-    p.slice = std::make_unique<Mix_Chunk>(Mix_Chunk{0, base->abuf + offset, base->alen - offset, base->volume});
+    p.slice =
+        std::make_unique<Mix_Chunk>(Mix_Chunk{0, base->abuf + offset, base->alen - offset, base->volume});
     p.channel = channel;
     const auto slot = static_cast<std::size_t>(channel);
     Mix_Volume(channel, mixVolume(request.volume));
@@ -219,7 +228,8 @@ bool MixerSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) 
 void MixerSoundSystem::setPlaybackVolume(PlaybackId id, double volume) {
     if (_impl->state != Impl::State::Open) return;
     auto it = _impl->playing.find(id);
-    if (it != _impl->playing.end() && it->second.channel >= 0) Mix_Volume(it->second.channel, mixVolume(volume));
+    if (it != _impl->playing.end() && it->second.channel >= 0)
+        Mix_Volume(it->second.channel, mixVolume(volume));
 }
 
 double MixerSoundSystem::playbackPosition(PlaybackId id) {

@@ -12,7 +12,7 @@ namespace tav {
 /// so that ends still arrive. Ends of playbacks come from SDL_mixer's audio thread into a locked queue and
 /// are handed to the game thread by deliverEnds().
 class MixerSoundSystem : public SoundSystem {
-public:
+  public:
     /// `assetsDir` holds sounds/; empty: the build's asset folder.
     explicit MixerSoundSystem(std::string assetsDir = {});
     ~MixerSoundSystem() override;
@@ -23,7 +23,7 @@ public:
     /// Mixer channels allocated so far.
     int channelCount() const;
 
-protected:
+  protected:
     bool startPlayback(PlaybackId id, const PlayRequest& request) override;
     void setPlaybackVolume(PlaybackId id, double volume) override;
     double playbackPosition(PlaybackId id) override;
@@ -31,7 +31,7 @@ protected:
     void stopAllPlaybacks() override;
     void collectEnded(std::vector<PlaybackId>& ended) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -5,7 +5,9 @@
 
 namespace tav {
 
-double PlaybackTiming::passMs() const { return std::max(0.0, lengthMs - std::max(0.0, startMs)); }
+double PlaybackTiming::passMs() const {
+    return std::max(0.0, lengthMs - std::max(0.0, startMs));
+}
 
 std::optional<double> PlaybackTiming::endsAtMs() const {
     const double pass = passMs();

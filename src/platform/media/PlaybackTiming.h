@@ -10,9 +10,9 @@ namespace tav {
 inline constexpr int LOOP_FOREVER = 2147483647;
 
 struct PlaybackTiming {
-    double lengthMs = 0;         ///< length of the whole sound
-    double startMs = 0;          ///< where each pass starts
-    int loops = 0;               ///< times the playback goes back to startMs: 0 plays once
+    double lengthMs = 0;          ///< length of the whole sound
+    double startMs = 0;           ///< where each pass starts
+    int loops = 0;                ///< times the playback goes back to startMs: 0 plays once
     std::int64_t startedAtMs = 0; ///< clock time of the play call
 
     bool forever() const { return loops >= LOOP_FOREVER; }

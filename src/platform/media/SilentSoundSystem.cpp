@@ -9,7 +9,9 @@ SilentSoundSystem::SilentSoundSystem(std::string assetsDir, Recording recording)
     : _playbacks(assetsDir.empty() ? std::string(settings::ASSET_DIR) : std::move(assetsDir)),
       _recording(recording) {}
 
-double SilentSoundSystem::soundLength(const std::string& name) { return _playbacks.length(name).value_or(0); }
+double SilentSoundSystem::soundLength(const std::string& name) {
+    return _playbacks.length(name).value_or(0);
+}
 
 void SilentSoundSystem::record(SoundRecord r) {
     if (_recording == Recording::Off) return;
@@ -40,7 +42,9 @@ void SilentSoundSystem::setPlaybackVolume(PlaybackId id, double volume) {
     record({.kind = SoundRecord::Kind::Volume, .id = id, .name = nameOf(id), .volume = volume});
 }
 
-double SilentSoundSystem::playbackPosition(PlaybackId id) { return _playbacks.position(id, getTimer()); }
+double SilentSoundSystem::playbackPosition(PlaybackId id) {
+    return _playbacks.position(id, getTimer());
+}
 
 void SilentSoundSystem::stopPlayback(PlaybackId id) {
     _playbacks.stop(id);

@@ -13,13 +13,13 @@ namespace tav {
 struct SoundRecord {
     enum class Kind { Play, Volume, Stop, StopAll, End };
     Kind kind = Kind::Play;
-    PlaybackId id = 0;    ///< 0 for StopAll
-    std::string name;     ///< the sound's name (empty for StopAll)
-    double startMs = 0;   ///< Play
-    int loops = 0;        ///< Play
-    double volume = 1;    ///< Play and Volume
+    PlaybackId id = 0;     ///< 0 for StopAll
+    std::string name;      ///< the sound's name (empty for StopAll)
+    double startMs = 0;    ///< Play
+    int loops = 0;         ///< Play
+    double volume = 1;     ///< Play and Volume
     std::int64_t atMs = 0; ///< the runtime clock when it happened
-    bool found = true;    ///< Play: whether the sound's file was there
+    bool found = true;     ///< Play: whether the sound's file was there
 
     friend bool operator==(const SoundRecord&, const SoundRecord&) = default;
 };
@@ -27,7 +27,7 @@ struct SoundRecord {
 /// Playbacks end when their length has passed on the current runtime's clock (getTimer()), or when a test
 /// calls finish(); the end event then comes through the runtime's poller like a real one.
 class SilentSoundSystem : public SoundSystem {
-public:
+  public:
     enum class Recording { On, Off };
 
     /// `assetsDir` holds sounds/; empty: the build's asset folder.
@@ -44,7 +44,7 @@ public:
     /// Ids of the playbacks running now, oldest first.
     std::vector<PlaybackId> playingIds() const { return _playbacks.playing(); }
 
-protected:
+  protected:
     bool startPlayback(PlaybackId id, const PlayRequest& request) override;
     void setPlaybackVolume(PlaybackId id, double volume) override;
     double playbackPosition(PlaybackId id) override;
@@ -52,7 +52,7 @@ protected:
     void stopAllPlaybacks() override;
     void collectEnded(std::vector<PlaybackId>& ended) override;
 
-private:
+  private:
     void record(SoundRecord r);
     const std::string& nameOf(PlaybackId id) const;
 

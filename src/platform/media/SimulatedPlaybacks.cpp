@@ -69,7 +69,8 @@ void SimulatedPlaybacks::collectEnded(std::int64_t nowMs, std::vector<PlaybackId
 
 std::vector<PlaybackId> SimulatedPlaybacks::playing() const {
     std::vector<PlaybackId> ids;
-    for (const auto& [id, timing] : _playing) ids.push_back(id);
+    for (const auto& [id, timing] : _playing)
+        ids.push_back(id);
     return ids;
 }
 

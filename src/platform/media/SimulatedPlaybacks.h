@@ -14,7 +14,7 @@
 namespace tav {
 
 class SimulatedPlaybacks {
-public:
+  public:
     explicit SimulatedPlaybacks(std::string assetsDir) : _assetsDir(std::move(assetsDir)) {}
 
     /// Length of the named sound from its file; none, after one debug-log line naming it, when the file is
@@ -35,7 +35,7 @@ public:
     bool isPlaying(PlaybackId id) const { return _playing.count(id) != 0; }
     std::vector<PlaybackId> playing() const;
 
-private:
+  private:
     std::string _assetsDir;
     std::unordered_map<std::string, std::optional<double>> _lengths;
     std::map<PlaybackId, PlaybackTiming> _playing;

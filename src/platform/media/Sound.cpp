@@ -6,13 +6,18 @@
 
 namespace tav {
 
-double Sound::length() const { return soundSystem().soundLength(_name); }
+double Sound::length() const {
+    return soundSystem().soundLength(_name);
+}
 
-std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, std::optional<SoundTransform> transform) const {
+std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops,
+                                          std::optional<SoundTransform> transform) const {
     return soundSystem().play(PlayRequest{_name, startMs, loops, transform ? transform->volume : 1.0});
 }
 
-void stopAllSounds() { soundSystem().stopAll(); }
+void stopAllSounds() {
+    soundSystem().stopAll();
+}
 
 SoundSystem& soundSystem() {
     Runtime* runtime = Runtime::current();

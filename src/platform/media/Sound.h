@@ -15,7 +15,7 @@ class SoundSystem;
 /// A library sound, found by its name in the asset folder (sounds/NAME.ogg or sounds/NAME.wav). Making one
 /// loads nothing; each play() starts a new playback that overlaps those already running.
 class Sound {
-public:
+  public:
     explicit Sound(std::string name) : _name(std::move(name)) {}
     virtual ~Sound() = default;
 
@@ -28,7 +28,7 @@ public:
     std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0,
                                        std::optional<SoundTransform> transform = std::nullopt) const;
 
-private:
+  private:
     std::string _name;
 };
 

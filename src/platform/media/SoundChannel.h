@@ -21,7 +21,7 @@ using PlaybackId = std::uint64_t;
 /// a stopped playback sends nothing. The sound system keeps a channel alive while it plays, so dropping
 /// the last reference to it does not cut the sound off.
 class SoundChannel : public EventDispatcher {
-public:
+  public:
     static constexpr const char* SOUND_COMPLETE = "soundComplete";
 
     SoundChannel(std::weak_ptr<SoundSystem> system, PlaybackId id, std::string soundName, double startMs,
@@ -40,7 +40,7 @@ public:
     /// Stops the playback; no SOUND_COMPLETE follows. Stopping again does nothing more.
     void stop();
 
-private:
+  private:
     friend class SoundSystem;
     /// Called by the system when the playback ends or is stopped, with the position it reached.
     void finished(double position);

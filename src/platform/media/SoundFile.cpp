@@ -13,9 +13,12 @@ namespace tav {
 namespace {
 
 std::uint32_t le32(const unsigned char* p) {
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+           std::uint32_t(p[3]) << 24;
 }
-std::uint64_t le64(const unsigned char* p) { return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32; }
+std::uint64_t le64(const unsigned char* p) {
+    return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
+}
 
 std::vector<unsigned char> readRange(std::ifstream& in, std::uint64_t offset, std::size_t count) {
     std::vector<unsigned char> bytes(count);
@@ -26,7 +29,9 @@ std::vector<unsigned char> readRange(std::ifstream& in, std::uint64_t offset, st
     return bytes;
 }
 
-SoundLength fail(std::string why) { return SoundLength{std::nullopt, std::move(why)}; }
+SoundLength fail(std::string why) {
+    return SoundLength{std::nullopt, std::move(why)};
+}
 
 SoundLength wavLength(std::ifstream& in, std::uint64_t fileSize) {
     std::uint64_t offset = 12;
@@ -58,7 +63,8 @@ SoundLength oggLength(std::ifstream& in, std::uint64_t fileSize) {
     if (first.size() < 27) return fail("the first page is cut short");
     const std::uint32_t serial = le32(first.data() + 14);
     const std::size_t packet = 27 + std::size_t(first[26]);
-    if (first.size() < packet + 16 || first[packet] != 1 || std::memcmp(first.data() + packet + 1, "vorbis", 6) != 0)
+    if (first.size() < packet + 16 || first[packet] != 1 ||
+        std::memcmp(first.data() + packet + 1, "vorbis", 6) != 0)
         return fail("not an Ogg Vorbis stream");
     const std::uint32_t rate = le32(first.data() + packet + 12);
     if (rate == 0) return fail("the Vorbis header gives no sample rate");
@@ -66,7 +72,8 @@ SoundLength oggLength(std::ifstream& in, std::uint64_t fileSize) {
     // The last page of the stream holds the number of samples in its granule position.
     constexpr std::size_t TAIL = 65536;
     const std::uint64_t tailStart = fileSize > TAIL ? fileSize - TAIL : 0;
-    std::vector<unsigned char> tail = readRange(in, tailStart, static_cast<std::size_t>(fileSize - tailStart));
+    std::vector<unsigned char> tail =
+        readRange(in, tailStart, static_cast<std::size_t>(fileSize - tailStart));
     for (std::size_t i = tail.size() >= 27 ? tail.size() - 27 + 1 : 0; i-- > 0;) {
         if (std::memcmp(tail.data() + i, "OggS", 4) != 0 || le32(tail.data() + i + 14) != serial) continue;
         const std::uint64_t granule = le64(tail.data() + i + 6);
@@ -107,7 +114,8 @@ SoundLength readSoundLength(const std::string& path) {
     if (end < 0) return fail("cannot read the file");
     const auto fileSize = static_cast<std::uint64_t>(end);
     std::vector<unsigned char> magic = readRange(in, 0, 12);
-    if (magic.size() >= 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 && std::memcmp(magic.data() + 8, "WAVE", 4) == 0)
+    if (magic.size() >= 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 &&
+        std::memcmp(magic.data() + 8, "WAVE", 4) == 0)
         return wavLength(in, fileSize);
     if (magic.size() >= 4 && std::memcmp(magic.data(), "OggS", 4) == 0) return oggLength(in, fileSize);
     return fail("neither a WAV nor an Ogg file");

@@ -15,7 +15,8 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const PlayRequest& request) {
     clamped.volume = std::isnan(request.volume) ? 1.0 : std::clamp(request.volume, 0.0, 1.0);
     if (std::isnan(clamped.startMs) || clamped.startMs < 0) clamped.startMs = 0;
     if (clamped.loops < 0) clamped.loops = 0;
-    auto channel = std::make_shared<SoundChannel>(weak_from_this(), id, clamped.name, clamped.startMs, clamped.volume);
+    auto channel =
+        std::make_shared<SoundChannel>(weak_from_this(), id, clamped.name, clamped.startMs, clamped.volume);
     if (startPlayback(id, clamped)) {
         channel->_playing = true;
         _playing.emplace(id, channel);
@@ -42,9 +43,11 @@ void SoundSystem::stopAll() {
     _playing.clear();
     std::vector<std::pair<std::shared_ptr<SoundChannel>, double>> stopped;
     stopped.reserve(playing.size());
-    for (auto& [id, channel] : playing) stopped.emplace_back(channel, playbackPosition(id));
+    for (auto& [id, channel] : playing)
+        stopped.emplace_back(channel, playbackPosition(id));
     stopAllPlaybacks();
-    for (auto& [channel, position] : stopped) channel->finished(position);
+    for (auto& [channel, position] : stopped)
+        channel->finished(position);
 }
 
 void SoundSystem::deliverEnds() {

@@ -26,7 +26,7 @@ struct PlayRequest {
 /// Owned through a shared_ptr (channels keep a weak reference back). Everything here runs on the game
 /// thread; backends whose playbacks end on another thread hand the ends over in collectEnded().
 class SoundSystem : public std::enable_shared_from_this<SoundSystem> {
-public:
+  public:
     SoundSystem() = default;
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
@@ -51,7 +51,7 @@ public:
     /// Playbacks running now.
     std::size_t playingCount() const { return _playing.size(); }
 
-protected:
+  protected:
     friend class SoundChannel;
 
     /// Starts playback `id`; false when the sound cannot be played (the backend has logged why).
@@ -65,7 +65,7 @@ protected:
     /// Appends, in the order they ended, the playbacks that ended by themselves since the last call.
     virtual void collectEnded(std::vector<PlaybackId>& ended) = 0;
 
-private:
+  private:
     void stopOne(SoundChannel& channel);
 
     std::unordered_map<PlaybackId, std::shared_ptr<SoundChannel>> _playing;

@@ -12,8 +12,8 @@ WebClient::RequestId WebClient::start(const WebRequest& request, Callback done) 
     RequestId id = _completions.add(std::move(done));
     std::string scheme = schemeOf(request.url);
     if (scheme != "http" && scheme != "https") {
-        std::string text =
-            describeRequest(request.method, request.url) + " failed: only http and https addresses are fetched";
+        std::string text = describeRequest(request.method, request.url) +
+                           " failed: only http and https addresses are fetched";
         trace("web: " + text);
         finish(id, WebReply{false, 0, {}, text});
         return id;

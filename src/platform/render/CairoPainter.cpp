@@ -15,10 +15,14 @@
 // NOTE: fontconfig (under cairo's font lookup) keeps a few pattern values it never frees; LeakSanitizer
 // reads this hook in sanitizer builds, so those third-party allocations do not fail our test runs.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
 // The list of suppressions used is not printed at exit, so a program's stderr stays its own.
 extern "C" const char* __lsan_default_options();
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 
 namespace tav {
 
@@ -30,7 +34,9 @@ cairo_matrix_t toCairo(const Matrix& m) {
     return cm;
 }
 
-double channel(std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF) / 255.0; }
+double channel(std::uint32_t rgb, int shift) {
+    return static_cast<double>((rgb >> shift) & 0xFF) / 255.0;
+}
 
 // How far a stroke can reach beyond its path: half the width, more for miter joins and square caps.
 double strokeReach(const Stroke& s) {
@@ -88,11 +94,21 @@ void buildPath(cairo_t* cr, const VectorPath& path) {
 
 std::string familyFor(const std::string& font) {
     static const std::map<std::string, std::string> aliases = {
-        {"", "DejaVu Sans"},           {"sans-serif", "DejaVu Sans"}, {"sans", "DejaVu Sans"},
-        {"_sans", "DejaVu Sans"},      {"Arial", "DejaVu Sans"},      {"Helvetica", "DejaVu Sans"},
-        {"Verdana", "DejaVu Sans"},    {"serif", "DejaVu Serif"},     {"_serif", "DejaVu Serif"},
-        {"Times", "DejaVu Serif"},     {"Times New Roman", "DejaVu Serif"}, {"monospace", "DejaVu Sans Mono"},
-        {"_typewriter", "DejaVu Sans Mono"}, {"Courier", "DejaVu Sans Mono"}, {"Courier New", "DejaVu Sans Mono"},
+        {"", "DejaVu Sans"},
+        {"sans-serif", "DejaVu Sans"},
+        {"sans", "DejaVu Sans"},
+        {"_sans", "DejaVu Sans"},
+        {"Arial", "DejaVu Sans"},
+        {"Helvetica", "DejaVu Sans"},
+        {"Verdana", "DejaVu Sans"},
+        {"serif", "DejaVu Serif"},
+        {"_serif", "DejaVu Serif"},
+        {"Times", "DejaVu Serif"},
+        {"Times New Roman", "DejaVu Serif"},
+        {"monospace", "DejaVu Sans Mono"},
+        {"_typewriter", "DejaVu Sans Mono"},
+        {"Courier", "DejaVu Sans Mono"},
+        {"Courier New", "DejaVu Sans Mono"},
     };
     auto it = aliases.find(font);
     return it != aliases.end() ? it->second : font;
@@ -170,8 +186,10 @@ struct CairoPainter::Impl {
     }
 
     ~Impl() {
-        while (!layers.empty()) dropLayer();
-        for (auto& [name, face] : faces) cairo_font_face_destroy(face);
+        while (!layers.empty())
+            dropLayer();
+        for (auto& [name, face] : faces)
+            cairo_font_face_destroy(face);
         cairo_font_options_destroy(fontOptions);
         cairo_destroy(base);
         cairo_surface_destroy(surface);
@@ -212,14 +230,16 @@ struct CairoPainter::Impl {
     bool setGradient(cairo_t* cr, const Paint& paint, double opacity, const Rect& local) {
         return setGradientIn(cr, paint, opacity, PixelBox::covering(transform.applyRect(local)), shownBox());
     }
-    bool setGradientIn(cairo_t* cr, const Paint& paint, double opacity, const PixelBox& area, const PixelBox& limit) {
+    bool setGradientIn(cairo_t* cr, const Paint& paint, double opacity, const PixelBox& area,
+                       const PixelBox& limit) {
         const PixelBox box = area.intersected(limit);
         if (box.empty()) return false;
         gradientPixels.resize(static_cast<std::size_t>(box.width()) * static_cast<std::size_t>(box.height()));
-        if (!fillGradientPixels(gradientPixels.data(), box.width(), box, paint, transform, opacity)) return false;
-        gradientSurface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(gradientPixels.data()),
-                                                              CAIRO_FORMAT_ARGB32, box.width(), box.height(),
-                                                              box.width() * 4);
+        if (!fillGradientPixels(gradientPixels.data(), box.width(), box, paint, transform, opacity))
+            return false;
+        gradientSurface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(gradientPixels.data()), CAIRO_FORMAT_ARGB32, box.width(),
+            box.height(), box.width() * 4);
         cairo_surface_set_device_offset(gradientSurface, -box.x0, -box.y0);
         cairo_identity_matrix(cr);
         cairo_set_source_surface(cr, gradientSurface, 0, 0);
@@ -290,14 +310,17 @@ void CairoPainter::beginClip(const PixelBox& clip, std::optional<std::uint32_t> 
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     const double a = channel(backgroundArgb, 24);
     // The colour is premultiplied; cairo takes it straight.
-    auto straight = [&](int shift) { return a > 0 ? std::min(1.0, channel(backgroundArgb, shift) / a) : 0.0; };
+    auto straight = [&](int shift) {
+        return a > 0 ? std::min(1.0, channel(backgroundArgb, shift) / a) : 0.0;
+    };
     cairo_set_source_rgba(cr, straight(16), straight(8), straight(0), a);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void CairoPainter::endClip() {
-    while (!_impl->layers.empty()) _impl->dropLayer();
+    while (!_impl->layers.empty())
+        _impl->dropLayer();
     cairo_restore(_impl->base);
     cairo_surface_flush(_impl->surface);
 }
@@ -335,22 +358,27 @@ void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, doub
     const double stretch = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d)) +
                            std::sqrt(std::min(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
     buildPath(cr, path);
-    const PixelBox box = _impl->deviceExtents(cr, strokeReach(stroke) * stretch + 1).intersected(_impl->whole());
+    const PixelBox box =
+        _impl->deviceExtents(cr, strokeReach(stroke) * stretch + 1).intersected(_impl->whole());
     cairo_new_path(cr);
     if (!box.intersects(_impl->shownBox())) return;
-    cairo_surface_t* s = cairo_image_surface_create(masking ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32, box.width(), box.height());
+    cairo_surface_t* s = cairo_image_surface_create(masking ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32,
+                                                    box.width(), box.height());
     cairo_surface_set_device_offset(s, -box.x0, -box.y0);
     cairo_t* sc = cairo_create(s);
     const cairo_matrix_t m = toCairo(_impl->transform);
     cairo_set_matrix(sc, &m);
     bool drawn = true;
-    if (masking) cairo_set_source_rgba(sc, 0, 0, 0, 1);
-    else if (isGradient(stroke.paint)) drawn = _impl->setGradientIn(sc, stroke.paint, opacity, box, box);
-    else drawn = setColor(sc, stroke.paint, opacity);
+    if (masking)
+        cairo_set_source_rgba(sc, 0, 0, 0, 1);
+    else if (isGradient(stroke.paint))
+        drawn = _impl->setGradientIn(sc, stroke.paint, opacity, box, box);
+    else
+        drawn = setColor(sc, stroke.paint, opacity);
     if (drawn) {
         buildPath(sc, path);
         cairo_set_line_width(sc, stroke.width);
-        cairo_set_line_cap(sc, stroke.cap == LineCap::Butt    ? CAIRO_LINE_CAP_BUTT
+        cairo_set_line_cap(sc, stroke.cap == LineCap::Butt     ? CAIRO_LINE_CAP_BUTT
                                : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
                                                                : CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(sc, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
@@ -373,7 +401,8 @@ void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, doub
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {
-    if (text.empty() || opacity <= 0 || !(style.size > 0) || !(style.width > 0) || !(style.height > 0)) return;
+    if (text.empty() || opacity <= 0 || !(style.size > 0) || !(style.width > 0) || !(style.height > 0))
+        return;
     cairo_t* cr = _impl->current();
     if (!cr) return;
     cairo_save(cr);
@@ -384,8 +413,9 @@ void CairoPainter::drawText(const std::string& text, const TextStyle& style, dou
     cairo_set_font_options(cr, _impl->fontOptions);
     if (_impl->masking()) {
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    } else if (isGradient(style.color) ? !_impl->setGradient(cr, style.color, opacity, Rect{0, 0, style.width, style.height})
-                                       : !setColor(cr, style.color, opacity)) {
+    } else if (isGradient(style.color)
+                   ? !_impl->setGradient(cr, style.color, opacity, Rect{0, 0, style.width, style.height})
+                   : !setColor(cr, style.color, opacity)) {
         cairo_restore(cr);
         return;
     }
@@ -429,7 +459,9 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double o
     cairo_surface_destroy(s);
 }
 
-PixelBox CairoPainter::frameBox() const { return _impl->frame(); }
+PixelBox CairoPainter::frameBox() const {
+    return _impl->frame();
+}
 
 void CairoPainter::beginLayer(const PixelBox& bounds, const PixelBox& whole) {
     Impl::Layer layer;

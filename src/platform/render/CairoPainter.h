@@ -13,7 +13,7 @@ class BitmapData;
 /// Paints into a BitmapData (premultiplied ARGB32), which must outlive the painter. Drawing happens only
 /// between beginClip() and endClip().
 class CairoPainter final : public Painter {
-public:
+  public:
     explicit CairoPainter(BitmapData& target);
     ~CairoPainter() override;
     CairoPainter(const CairoPainter&) = delete;
@@ -37,7 +37,7 @@ public:
     void endMask() override;
     void endLayer(double opacity) override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

@@ -13,8 +13,10 @@ std::vector<PixelBox> damageBands(const std::vector<PixelBox>& boxes, int width,
     std::sort(cut.begin(), cut.end(), [](const PixelBox& a, const PixelBox& b) { return a.y0 < b.y0; });
     std::vector<PixelBox> out;
     for (const PixelBox& b : cut) {
-        if (!out.empty() && b.y0 <= out.back().y1 + gap) out.back().y1 = std::max(out.back().y1, b.y1);
-        else out.push_back({0, b.y0, width, b.y1});
+        if (!out.empty() && b.y0 <= out.back().y1 + gap)
+            out.back().y1 = std::max(out.back().y1, b.y1);
+        else
+            out.push_back({0, b.y0, width, b.y1});
     }
     return out;
 }

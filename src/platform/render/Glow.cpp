@@ -20,7 +20,8 @@ void blurRows(std::vector<std::uint32_t>& a, int w, int h, int r, std::vector<st
         std::uint32_t* line = a.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
         std::copy(line, line + w, row.begin());
         std::uint64_t sum = 0;
-        for (int k = 0; k <= r && k < w; ++k) sum += row[static_cast<std::size_t>(k)];
+        for (int k = 0; k <= r && k < w; ++k)
+            sum += row[static_cast<std::size_t>(k)];
         for (int x = 0; x < w; ++x) {
             line[x] = static_cast<std::uint32_t>((sum + win / 2) / win);
             if (x + r + 1 < w) sum += row[static_cast<std::size_t>(x + r + 1)];
@@ -37,26 +38,34 @@ void blurColumns(std::vector<std::uint32_t>& a, int w, int h, int r, std::vector
     const std::uint64_t win = static_cast<std::uint64_t>(2 * r + 1);
     src = a;
     sums.assign(static_cast<std::size_t>(w), 0);
-    auto rowAt = [&](int y) { return src.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w); };
+    auto rowAt = [&](int y) {
+        return src.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+    };
     for (int k = 0; k <= r && k < h; ++k) {
         const std::uint32_t* s = rowAt(k);
-        for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += s[x];
+        for (int x = 0; x < w; ++x)
+            sums[static_cast<std::size_t>(x)] += s[x];
     }
     for (int y = 0; y < h; ++y) {
         std::uint32_t* out = a.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
-        for (int x = 0; x < w; ++x) out[x] = static_cast<std::uint32_t>((sums[static_cast<std::size_t>(x)] + win / 2) / win);
+        for (int x = 0; x < w; ++x)
+            out[x] = static_cast<std::uint32_t>((sums[static_cast<std::size_t>(x)] + win / 2) / win);
         if (y + r + 1 < h) {
             const std::uint32_t* s = rowAt(y + r + 1);
-            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] += s[x];
+            for (int x = 0; x < w; ++x)
+                sums[static_cast<std::size_t>(x)] += s[x];
         }
         if (y - r >= 0) {
             const std::uint32_t* s = rowAt(y - r);
-            for (int x = 0; x < w; ++x) sums[static_cast<std::size_t>(x)] -= s[x];
+            for (int x = 0; x < w; ++x)
+                sums[static_cast<std::size_t>(x)] -= s[x];
         }
     }
 }
 
-inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) { return (a * b + 127u) / 255u; }
+inline std::uint32_t mul255(std::uint32_t a, std::uint32_t b) {
+    return (a * b + 127u) / 255u;
+}
 
 } // namespace
 
@@ -66,7 +75,9 @@ int glowRadius(double blur, double scale) {
     return static_cast<int>(std::lround(std::min(size, 510.0) / 2.0));
 }
 
-int glowPasses(const GlowFilter& glow) { return std::clamp(glow.quality, 1, 15); }
+int glowPasses(const GlowFilter& glow) {
+    return std::clamp(glow.quality, 1, 15);
+}
 
 GlowReach glowReach(const GlowFilter& glow, double scaleX, double scaleY) {
     int passes = glowPasses(glow);
@@ -79,8 +90,11 @@ void applyGlowToPixels(std::uint32_t* pixels, int width, int height, int strideW
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     std::vector<std::uint32_t> a(count);
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(strideWords);
-        for (int x = 0; x < width; ++x) a[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = (row[x] >> 24) << 8;
+        const std::uint32_t* row =
+            pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(strideWords);
+        for (int x = 0; x < width; ++x)
+            a[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                (row[x] >> 24) << 8;
     }
     const int rx = glowRadius(glow.blurX, scaleX), ry = glowRadius(glow.blurY, scaleY);
     std::vector<std::uint32_t> scratch;
@@ -90,12 +104,14 @@ void applyGlowToPixels(std::uint32_t* pixels, int width, int height, int strideW
         blurColumns(a, width, height, ry, scratch, sums);
     }
 
-    const auto strength = static_cast<std::uint64_t>(std::lround(std::clamp(glow.strength, 0.0, 255.0) * 256.0));
+    const auto strength =
+        static_cast<std::uint64_t>(std::lround(std::clamp(glow.strength, 0.0, 255.0) * 256.0));
     const auto alpha255 = static_cast<std::uint32_t>(std::lround(std::clamp(glow.alpha, 0.0, 1.0) * 255.0));
     const std::uint32_t cr = (glow.color >> 16) & 0xFF, cg = (glow.color >> 8) & 0xFF, cb = glow.color & 0xFF;
     for (int y = 0; y < height; ++y) {
         std::uint32_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(strideWords);
-        const std::uint32_t* blurred = a.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        const std::uint32_t* blurred =
+            a.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
         for (int x = 0; x < width; ++x) {
             const std::uint32_t src = row[x];
             const std::uint32_t sa = src >> 24;

@@ -23,7 +23,8 @@ std::uint32_t premultiplied(double a, double r, double g, double b) {
 void buildRamp(Ramp& ramp, const std::vector<GradientStop>& unsorted, double opacity) {
     static thread_local std::vector<GradientStop> stops;
     stops = unsorted;
-    for (GradientStop& s : stops) s.offset = std::clamp(s.offset, 0.0, 1.0);
+    for (GradientStop& s : stops)
+        s.offset = std::clamp(s.offset, 0.0, 1.0);
     std::stable_sort(stops.begin(), stops.end(),
                      [](const GradientStop& a, const GradientStop& b) { return a.offset < b.offset; });
     auto ch = [](std::uint32_t rgb, int shift) { return static_cast<double>((rgb >> shift) & 0xFF) / 255.0; };
@@ -31,24 +32,25 @@ void buildRamp(Ramp& ramp, const std::vector<GradientStop>& unsorted, double opa
     std::size_t k = 0;
     for (int i = 0; i < STEPS; ++i) {
         const double t = static_cast<double>(i) / (STEPS - 1);
-        while (k + 1 < stops.size() && stops[k + 1].offset <= t) ++k;
+        while (k + 1 < stops.size() && stops[k + 1].offset <= t)
+            ++k;
         const GradientStop& lo = stops[k];
         if (t <= lo.offset || k + 1 == stops.size()) {
-            ramp[static_cast<std::size_t>(i)] = premultiplied(alphaOf(lo), ch(lo.color.rgb, 16), ch(lo.color.rgb, 8), ch(lo.color.rgb, 0));
+            ramp[static_cast<std::size_t>(i)] =
+                premultiplied(alphaOf(lo), ch(lo.color.rgb, 16), ch(lo.color.rgb, 8), ch(lo.color.rgb, 0));
             continue;
         }
         const GradientStop& hi = stops[k + 1];
         const double f = (t - lo.offset) / (hi.offset - lo.offset);
         auto mix = [f](double a, double b) { return a + (b - a) * f; };
-        ramp[static_cast<std::size_t>(i)] =
-            premultiplied(mix(alphaOf(lo), alphaOf(hi)), mix(ch(lo.color.rgb, 16), ch(hi.color.rgb, 16)),
-                          mix(ch(lo.color.rgb, 8), ch(hi.color.rgb, 8)), mix(ch(lo.color.rgb, 0), ch(hi.color.rgb, 0)));
+        ramp[static_cast<std::size_t>(i)] = premultiplied(
+            mix(alphaOf(lo), alphaOf(hi)), mix(ch(lo.color.rgb, 16), ch(hi.color.rgb, 16)),
+            mix(ch(lo.color.rgb, 8), ch(hi.color.rgb, 8)), mix(ch(lo.color.rgb, 0), ch(hi.color.rgb, 0)));
     }
 }
 
 // The ramp colour for a gradient parameter, after the spread method.
-template <GradientSpread Spread>
-inline std::uint32_t lookup(const Ramp& ramp, double t) {
+template <GradientSpread Spread> inline std::uint32_t lookup(const Ramp& ramp, double t) {
     if constexpr (Spread == GradientSpread::Repeat) {
         t -= std::floor(t);
     } else if constexpr (Spread == GradientSpread::Reflect) {
@@ -61,10 +63,10 @@ inline std::uint32_t lookup(const Ramp& ramp, double t) {
 }
 
 // Fills the box row by row; `at(x, y)` gives the colour of device pixel (x, y).
-template <typename At>
-void fillRows(std::uint32_t* pixels, int strideWords, const PixelBox& box, At at) {
+template <typename At> void fillRows(std::uint32_t* pixels, int strideWords, const PixelBox& box, At at) {
     for (int y = box.y0; y < box.y1; ++y) {
-        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y - box.y0) * static_cast<std::ptrdiff_t>(strideWords);
+        std::uint32_t* row =
+            pixels + static_cast<std::ptrdiff_t>(y - box.y0) * static_cast<std::ptrdiff_t>(strideWords);
         at(row, y);
     }
 }
@@ -95,13 +97,20 @@ bool fillGradientPixels(std::uint32_t* pixels, int strideWords, const PixelBox& 
                     std::fill(row, row + box.width(), lookup<Spread>(ramp, rowT));
                     return;
                 }
-                for (int x = box.x0; x < box.x1; ++x) row[x - box.x0] = lookup<Spread>(ramp, ax * (x + 0.5) + rowT);
+                for (int x = box.x0; x < box.x1; ++x)
+                    row[x - box.x0] = lookup<Spread>(ramp, ax * (x + 0.5) + rowT);
             });
         };
         switch (g->spread) {
-        case GradientSpread::Pad: linear.operator()<GradientSpread::Pad>(); break;
-        case GradientSpread::Repeat: linear.operator()<GradientSpread::Repeat>(); break;
-        case GradientSpread::Reflect: linear.operator()<GradientSpread::Reflect>(); break;
+        case GradientSpread::Pad:
+            linear.operator()<GradientSpread::Pad>();
+            break;
+        case GradientSpread::Repeat:
+            linear.operator()<GradientSpread::Repeat>();
+            break;
+        case GradientSpread::Reflect:
+            linear.operator()<GradientSpread::Reflect>();
+            break;
         }
         return true;
     }
@@ -114,30 +123,36 @@ bool fillGradientPixels(std::uint32_t* pixels, int strideWords, const PixelBox& 
         const double A = cdx * cdx + cdy * cdy - r->radius * r->radius;
         const double invA = A != 0 ? 1 / A : 0, rootSign = A < 0 ? -1.0 : 1.0;
         auto radial = [&]<GradientSpread Spread>() {
-          fillRows(pixels, strideWords, box, [&](std::uint32_t* row, int y) {
-            const double py = y + 0.5;
-            const double rowU = inv.c * py + inv.tx - r->focus.x, rowV = inv.d * py + inv.ty - r->focus.y;
-            for (int x = box.x0; x < box.x1; ++x) {
-                const double px = x + 0.5;
-                const double u = inv.a * px + rowU, v = inv.b * px + rowV;
-                const double B = u * cdx + v * cdy, C = u * u + v * v;
-                double t;
-                if (A == 0) {
-                    t = B > 0 ? C / (2 * B) : -1;
-                } else {
-                    // The larger root; negative when there is none.
-                    const double disc = B * B - A * C;
-                    t = disc < 0 ? -1 : (B + rootSign * std::sqrt(disc)) * invA;
+            fillRows(pixels, strideWords, box, [&](std::uint32_t* row, int y) {
+                const double py = y + 0.5;
+                const double rowU = inv.c * py + inv.tx - r->focus.x, rowV = inv.d * py + inv.ty - r->focus.y;
+                for (int x = box.x0; x < box.x1; ++x) {
+                    const double px = x + 0.5;
+                    const double u = inv.a * px + rowU, v = inv.b * px + rowV;
+                    const double B = u * cdx + v * cdy, C = u * u + v * v;
+                    double t;
+                    if (A == 0) {
+                        t = B > 0 ? C / (2 * B) : -1;
+                    } else {
+                        // The larger root; negative when there is none.
+                        const double disc = B * B - A * C;
+                        t = disc < 0 ? -1 : (B + rootSign * std::sqrt(disc)) * invA;
+                    }
+                    // No circle passes through the point (a focus outside the circle): nothing there.
+                    row[x - box.x0] = t < 0 ? 0 : lookup<Spread>(ramp, t);
                 }
-                // No circle passes through the point (a focus outside the circle): nothing there.
-                row[x - box.x0] = t < 0 ? 0 : lookup<Spread>(ramp, t);
-            }
-          });
+            });
         };
         switch (r->spread) {
-        case GradientSpread::Pad: radial.operator()<GradientSpread::Pad>(); break;
-        case GradientSpread::Repeat: radial.operator()<GradientSpread::Repeat>(); break;
-        case GradientSpread::Reflect: radial.operator()<GradientSpread::Reflect>(); break;
+        case GradientSpread::Pad:
+            radial.operator()<GradientSpread::Pad>();
+            break;
+        case GradientSpread::Repeat:
+            radial.operator()<GradientSpread::Repeat>();
+            break;
+        case GradientSpread::Reflect:
+            radial.operator()<GradientSpread::Reflect>();
+            break;
         }
         return true;
     }

@@ -15,7 +15,7 @@ class BitmapData;
 /// Draws into a picture in device pixels. Drawing calls use the transform last set. Layers nest: each
 /// is an offscreen picture covering its bounds, composited onto what lies below when it ends.
 class Painter {
-public:
+  public:
     virtual ~Painter() = default;
 
     /// The transform from the coordinates of what is drawn next to device pixels.

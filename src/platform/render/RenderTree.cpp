@@ -34,7 +34,9 @@ double strokeReach(const Stroke& s) {
     return s.width / 2 * k;
 }
 
-bool hasGeometry(const Rect& r) { return !(r == Rect{}); }
+bool hasGeometry(const Rect& r) {
+    return !(r == Rect{});
+}
 
 // What a leaf draws, in its own coordinates; `coverage` counts what a mask covers instead (every painted
 // fill and stroke, the whole box of a text or bitmap).
@@ -67,7 +69,8 @@ std::optional<Rect> leafBounds(const DisplayObject& o, Kind kind, bool coverage)
         break;
     }
     case Kind::Container:
-    case Kind::Other: break;
+    case Kind::Other:
+        break;
     }
     if (!bb.any()) return std::nullopt;
     return bb.rect();
@@ -109,7 +112,9 @@ void drawMaskShapes(Painter& p, const DisplayObject& m, const Matrix& world) {
     const Color opaque{0, 1};
     p.setTransform(world);
     switch (kindOf(m)) {
-    case Kind::Shape: drawShape(p, static_cast<const Shape&>(m), 1); return;
+    case Kind::Shape:
+        drawShape(p, static_cast<const Shape&>(m), 1);
+        return;
     case Kind::Text:
     case Kind::Bitmap:
         if (auto local = leafBounds(m, kindOf(m), true))
@@ -117,7 +122,8 @@ void drawMaskShapes(Painter& p, const DisplayObject& m, const Matrix& world) {
                        opaque, 1);
         return;
     case Kind::Container:
-    case Kind::Other: return;
+    case Kind::Other:
+        return;
     }
 }
 
@@ -153,15 +159,16 @@ RenderNode::~RenderNode() {
     if (tree) tree->_masked.erase(this);
 }
 
-RenderTree::RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX, double filterScaleY,
-                       DirtyFlags flags)
+RenderTree::RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX,
+                       double filterScaleY, DirtyFlags flags)
     : _rootToDevice(rootToDevice), _filterScaleX(filterScaleX), _filterScaleY(filterScaleY), _flags(flags) {
     _root.object = &root;
 }
 
 RenderTree::~RenderTree() {
     _root.children.clear();
-    for (RenderNode* n : _masked) n->tree = nullptr;
+    for (RenderNode* n : _masked)
+        n->tree = nullptr;
 }
 
 void RenderTree::build() {
@@ -180,7 +187,8 @@ void RenderTree::consume(DisplayObject& o, bool deep) {
     // A mask's whole subtree is cleared, so that any later change inside it flags the mask itself again.
     if (deep)
         if (Container* c = o.asContainer())
-            for (const auto& child : c->children()) consume(*child, true);
+            for (const auto& child : c->children())
+                consume(*child, true);
 }
 
 void RenderTree::setMasked(RenderNode& n, bool masked) {
@@ -261,7 +269,8 @@ void RenderTree::computeRegion(RenderNode& n) const {
     }
     if (n.kind == Kind::Container) {
         n.content = {};
-        for (const auto& c : n.children) n.content = n.content.united(c->region);
+        for (const auto& c : n.children)
+            n.content = n.content.united(c->region);
     }
     n.region = n.content.expanded(n.reach.x, n.reach.y);
     if (n.mask) n.region = n.region.intersected(n.maskBox);
@@ -376,7 +385,8 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
     std::unordered_map<const DisplayObject*, std::size_t> index;
     const bool useIndex = old.size() > 16;
     if (useIndex)
-        for (std::size_t i = 0; i < old.size(); ++i) index.emplace(old[i]->object, i);
+        for (std::size_t i = 0; i < old.size(); ++i)
+            index.emplace(old[i]->object, i);
     auto find = [&](const DisplayObject* o) -> std::optional<std::size_t> {
         if (useIndex) {
             auto it = index.find(o);
@@ -413,7 +423,8 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
     // Children that kept their place in the stacking order look the same; the others are redrawn.
     std::vector<std::size_t> order;
     order.reserve(kept.size());
-    for (const Kept& k : kept) order.push_back(k.oldIndex);
+    for (const Kept& k : kept)
+        order.push_back(k.oldIndex);
     if (!std::is_sorted(order.begin(), order.end())) {
         std::vector<std::size_t> sorted = order;
         std::sort(sorted.begin(), sorted.end());
@@ -429,7 +440,8 @@ void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& fr
     drawNode(painter, _root, clip, frame.united(clip));
 }
 
-void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const {
+void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
+                          const PixelBox& whole) const {
     if (!n.drawn || !n.region.intersects(clip)) return;
     const bool masked = n.mask != nullptr;
     const bool glowing = !n.glows.empty();
@@ -443,7 +455,8 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     // that the blur sees every pixel it would see in a full picture.
     auto layerIn = [&](const PixelBox& c) {
         const PixelBox shown = masked ? c.intersected(n.maskBox) : c;
-        return glowing ? shown.expanded(n.reach.x, n.reach.y).intersected(n.content.expanded(n.reach.x, n.reach.y))
+        return glowing ? shown.expanded(n.reach.x, n.reach.y)
+                             .intersected(n.content.expanded(n.reach.x, n.reach.y))
                        : shown.intersected(n.content);
     };
     const PixelBox layer = layerIn(clip);
@@ -451,7 +464,8 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     const PixelBox wholeLayer = layerIn(whole);
     p.beginLayer(layer, wholeLayer);
     drawContent(p, n, layer, wholeLayer, 1.0);
-    for (const GlowFilter& g : n.glows) p.applyGlow(g, _filterScaleX, _filterScaleY);
+    for (const GlowFilter& g : n.glows)
+        p.applyGlow(g, _filterScaleX, _filterScaleY);
     if (mask) {
         p.beginMask();
         drawMaskShapes(p, *mask, n.maskWorld);
@@ -464,7 +478,8 @@ void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& cl
                              double opacity) const {
     switch (n.kind) {
     case Kind::Container:
-        for (const auto& c : n.children) drawNode(p, *c, clip, whole);
+        for (const auto& c : n.children)
+            drawNode(p, *c, clip, whole);
         return;
     case Kind::Shape:
         p.setTransform(n.world);
@@ -483,7 +498,8 @@ void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& cl
         p.drawBitmap(*b->bitmapData(), b->smoothing(), opacity);
         return;
     }
-    case Kind::Other: return;
+    case Kind::Other:
+        return;
     }
 }
 

@@ -56,7 +56,7 @@ struct RenderNode {
 enum class DirtyFlags { Consume, Keep };
 
 class RenderTree {
-public:
+  public:
     /// `rootToDevice` places the root's own coordinates (its own transform is not applied, nor its opacity,
     /// visibility, mask or filters); glow sizes are multiplied by the filter scales.
     RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX, double filterScaleY,
@@ -81,7 +81,7 @@ public:
     /// Objects visited by the last build or update (for statistics).
     std::size_t visited() const { return _visited; }
 
-private:
+  private:
     friend struct RenderNode;
     void rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, bool isRoot);
     void updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, bool isRoot);

@@ -111,10 +111,18 @@ void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToD
     drawBand(tree, painter, painter.frameBox(), backgroundArgb);
 }
 
-const BitmapData& StageRenderer::frame() const { return _impl->frame; }
-void StageRenderer::invalidateAll() { _impl->full = true; }
-void StageRenderer::setDirtyRegionsEnabled(bool on) { _impl->dirtyRegions = on; }
-bool StageRenderer::dirtyRegionsEnabled() const { return _impl->dirtyRegions; }
+const BitmapData& StageRenderer::frame() const {
+    return _impl->frame;
+}
+void StageRenderer::invalidateAll() {
+    _impl->full = true;
+}
+void StageRenderer::setDirtyRegionsEnabled(bool on) {
+    _impl->dirtyRegions = on;
+}
+bool StageRenderer::dirtyRegionsEnabled() const {
+    return _impl->dirtyRegions;
+}
 
 void StageRenderer::setBackground(std::uint32_t argb) {
     if (argb == _impl->background) return;
@@ -122,6 +130,8 @@ void StageRenderer::setBackground(std::uint32_t argb) {
     _impl->full = true;
 }
 
-const StageRenderer::Stats& StageRenderer::lastFrame() const { return _impl->stats; }
+const StageRenderer::Stats& StageRenderer::lastFrame() const {
+    return _impl->stats;
+}
 
 } // namespace tav

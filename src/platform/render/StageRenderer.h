@@ -18,7 +18,7 @@ struct PixelRect {
 /// Draws one stage into a frame. The renderer consumes the display objects' dirty flags, so one stage has
 /// one StageRenderer; a one-off picture of the same tree (drawObjectToBitmap) leaves them alone.
 class StageRenderer {
-public:
+  public:
     /// Draws a stage of the given design size stretched into outputWidth x outputHeight pixels (each axis
     /// on its own).
     StageRenderer(double stageWidth, double stageHeight, int outputWidth, int outputHeight);
@@ -52,7 +52,7 @@ public:
     /// What the last render() did.
     const Stats& lastFrame() const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
 };

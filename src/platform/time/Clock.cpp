@@ -25,7 +25,9 @@ std::int64_t SystemClock::wallTimeMs() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
 }
 
-void SystemClock::waitMs(std::int64_t ms) { Clock::waitMs(ms); }
+void SystemClock::waitMs(std::int64_t ms) {
+    Clock::waitMs(ms);
+}
 
 VirtualClock::VirtualClock(int fps, std::int64_t wallStartMs)
     : _fps(std::max(fps, 1)), _wallStartMs(wallStartMs) {}

@@ -7,7 +7,7 @@ namespace tav {
 
 /// Where the runtime reads the time from.
 class Clock {
-public:
+  public:
     virtual ~Clock();
     /// Milliseconds since the app started.
     [[nodiscard]] virtual std::int64_t nowMs() const = 0;
@@ -21,14 +21,14 @@ public:
 
 /// The machine's clocks: a steady clock counted from construction, and the system clock for wall time.
 class SystemClock : public Clock {
-public:
+  public:
     SystemClock();
     [[nodiscard]] std::int64_t nowMs() const override;
     [[nodiscard]] std::int64_t wallTimeMs() const override;
     /// An active wait: spins on the steady clock, without sleeping, until the time has passed.
     void waitMs(std::int64_t ms) override;
 
-private:
+  private:
     std::chrono::steady_clock::time_point _start;
 };
 
@@ -36,7 +36,7 @@ private:
 /// (frames * 1000 / fps, rounded down), so it never drifts however many frames pass, plus the time spent
 /// in waitMs(), which shifts every later frame by exactly the time waited.
 class VirtualClock : public Clock {
-public:
+  public:
     /// 2026-01-01T00:00:00Z, so headless runs see the same date every time.
     static constexpr std::int64_t DEFAULT_WALL_START_MS = 1767225600000;
 
@@ -60,7 +60,7 @@ public:
     /// The total time added by waitMs().
     [[nodiscard]] std::int64_t waitedMs() const { return _waitedMs; }
 
-private:
+  private:
     int _fps;
     std::int64_t _wallStartMs;
     std::int64_t _frames = 0;

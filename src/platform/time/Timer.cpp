@@ -7,7 +7,9 @@ namespace tav {
 
 Timer::Timer(std::int64_t delayMs, int repeatCount) : _delay(delayMs), _repeatCount(repeatCount) {}
 
-Timer::~Timer() { stop(); }
+Timer::~Timer() {
+    stop();
+}
 
 void Timer::start() {
     if (_id != 0) return;

@@ -8,7 +8,7 @@ namespace tav {
 /// Sends TimerEvent::TIMER every `delay` ms while running; with a repeat count above 0 it stops after that
 /// many and then sends TimerEvent::TIMER_COMPLETE. Runs on the current runtime's timers.
 class Timer : public EventDispatcher {
-public:
+  public:
     explicit Timer(std::int64_t delayMs, int repeatCount = 0);
     ~Timer() override;
 
@@ -24,7 +24,7 @@ public:
     int repeatCount() const { return _repeatCount; }
     void setRepeatCount(int count) { _repeatCount = count; }
 
-private:
+  private:
     void fire();
     std::int64_t _delay;
     int _repeatCount;

@@ -18,7 +18,7 @@ using TimerId = std::uint32_t;
 /// Delays below 1 ms count as 1 ms, so nothing ever runs from inside setTimeout(). Callbacks may add
 /// timers and clear any timer, themselves included.
 class TimerQueue {
-public:
+  public:
     TimerId setTimeout(std::int64_t delayMs, std::function<void()> fn, std::int64_t nowMs);
     /// Repeats every `intervalMs` until cleared.
     [[nodiscard]] TimerId setInterval(std::int64_t intervalMs, std::function<void()> fn, std::int64_t nowMs);
@@ -35,7 +35,7 @@ public:
     /// If a callback throws, the timers not yet run stay pending and the exception propagates.
     void runDue(std::int64_t nowMs);
 
-private:
+  private:
     struct Entry {
         std::int64_t due = 0;
         std::int64_t interval = 0; // 0 for a one-shot

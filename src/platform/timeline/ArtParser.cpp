@@ -17,10 +17,14 @@ std::optional<Color> parseColor(std::string_view text) {
     std::uint32_t digits[8] = {};
     for (std::size_t i = 0; i < hex.size(); ++i) {
         char c = hex[i];
-        if (c >= '0' && c <= '9') digits[i] = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'a' && c <= 'f') digits[i] = static_cast<std::uint32_t>(c - 'a' + 10);
-        else if (c >= 'A' && c <= 'F') digits[i] = static_cast<std::uint32_t>(c - 'A' + 10);
-        else return std::nullopt;
+        if (c >= '0' && c <= '9')
+            digits[i] = static_cast<std::uint32_t>(c - '0');
+        else if (c >= 'a' && c <= 'f')
+            digits[i] = static_cast<std::uint32_t>(c - 'a' + 10);
+        else if (c >= 'A' && c <= 'F')
+            digits[i] = static_cast<std::uint32_t>(c - 'A' + 10);
+        else
+            return std::nullopt;
     }
     Color color;
     if (hex.size() == 3) {
@@ -28,7 +32,8 @@ std::optional<Color> parseColor(std::string_view text) {
         color.rgb = (digits[0] * 17) << 16 | (digits[1] * 17) << 8 | digits[2] * 17;
         return color;
     }
-    for (std::size_t i = 0; i < 6; ++i) color.rgb = color.rgb << 4 | digits[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        color.rgb = color.rgb << 4 | digits[i];
     if (hex.size() == 8) color.alpha = static_cast<double>(digits[6] << 4 | digits[7]) / 255.0;
     return color;
 }
@@ -42,7 +47,8 @@ namespace {
 // ---- paint -----------------------------------------------------------------------------------------------
 
 Color colorValue(const Json& v, const std::string& ctx, std::string_view name) {
-    if (!v.is_string()) fail(ctx, (name.empty() ? "the colour" : inQuotes(name)) + " must be a colour like \"#ff88aa\"");
+    if (!v.is_string())
+        fail(ctx, (name.empty() ? "the colour" : inQuotes(name)) + " must be a colour like \"#ff88aa\"");
     auto text = v.get<std::string>();
     auto color = parseColor(text);
     if (!color)
@@ -58,7 +64,8 @@ std::vector<GradientStop> parseStops(const Json& paint, const std::string& ctx, 
     std::vector<GradientStop> out;
     for (const Json& s : *stops) {
         std::string sctx = ctx + inQuotes(name) + " stop " + std::to_string(out.size() + 1) + ": ";
-        if (!s.is_array() || s.size() < 2 || s.size() > 3) fail(sctx, "write a stop as [offset, colour] or [offset, colour, alpha]");
+        if (!s.is_array() || s.size() < 2 || s.size() > 3)
+            fail(sctx, "write a stop as [offset, colour] or [offset, colour, alpha]");
         GradientStop stop;
         stop.offset = unitValue(s[0], sctx, "offset");
         stop.color = colorValue(s[1], sctx, "");
@@ -72,9 +79,10 @@ std::vector<GradientStop> parseStops(const Json& paint, const std::string& ctx, 
 GradientSpread spreadOf(const Json& paint, const std::string& ctx) {
     const Json* v = field(paint, "spread");
     if (!v) return GradientSpread::Pad;
-    return choiceValue<GradientSpread>(
-        *v, ctx, "spread",
-        {{"pad", GradientSpread::Pad}, {"reflect", GradientSpread::Reflect}, {"repeat", GradientSpread::Repeat}});
+    return choiceValue<GradientSpread>(*v, ctx, "spread",
+                                       {{"pad", GradientSpread::Pad},
+                                        {"reflect", GradientSpread::Reflect},
+                                        {"repeat", GradientSpread::Repeat}});
 }
 
 Paint paintValue(const Json& v, const std::string& ctx, std::string_view name) {
@@ -109,7 +117,8 @@ Paint paintValue(const Json& v, const std::string& ctx, std::string_view name) {
             return g;
         }
     }
-    fail(ctx, inQuotes(name) + " must be \"none\", a colour, or an object with \"color\", \"linear\" or \"radial\"");
+    fail(ctx, inQuotes(name) +
+                  " must be \"none\", a colour, or an object with \"color\", \"linear\" or \"radial\"");
 }
 
 // ---- drawings --------------------------------------------------------------------------------------------
@@ -126,8 +135,8 @@ ShapeGraphic graphicValue(const Json& g, const std::string& ctx) {
     out.path = std::move(parsed.path);
     if (const Json* f = field(g, "fill")) out.fill = paintValue(*f, ctx, "fill");
     if (const Json* r = field(g, "fillRule"))
-        out.fillRule =
-            choiceValue<FillRule>(*r, ctx, "fillRule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}});
+        out.fillRule = choiceValue<FillRule>(
+            *r, ctx, "fillRule", {{"nonzero", FillRule::NonZero}, {"evenodd", FillRule::EvenOdd}});
     if (const Json* s = field(g, "stroke")) {
         requireObject(*s, ctx, "\"stroke\"");
         std::string sctx = ctx + "\"stroke\": ";
@@ -139,10 +148,12 @@ ShapeGraphic graphicValue(const Json& g, const std::string& ctx) {
         if (stroke.width < 0) fail(sctx, "\"width\" must not be below 0");
         if (const Json* c = field(*s, "cap"))
             stroke.cap = choiceValue<LineCap>(
-                *c, sctx, "cap", {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
+                *c, sctx, "cap",
+                {{"butt", LineCap::Butt}, {"round", LineCap::Round}, {"square", LineCap::Square}});
         if (const Json* j = field(*s, "join"))
             stroke.join = choiceValue<LineJoin>(
-                *j, sctx, "join", {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
+                *j, sctx, "join",
+                {{"miter", LineJoin::Miter}, {"round", LineJoin::Round}, {"bevel", LineJoin::Bevel}});
         stroke.miterLimit = optNumber(*s, "miterLimit", stroke.miterLimit, sctx);
         if (stroke.miterLimit < 1) fail(sctx, "\"miterLimit\" must be at least 1");
         out.stroke = stroke;
@@ -155,7 +166,8 @@ ShapeGraphic graphicValue(const Json& g, const std::string& ctx) {
 std::shared_ptr<const ShapeContent> drawingValue(const Json& v, const std::string& ctx) {
     if (!v.is_array()) fail(ctx, "a drawing must be an array of {\"path\": ...} entries");
     auto content = std::make_shared<ShapeContent>();
-    for (const Json& g : v) content->graphics.push_back(graphicValue(g, ctx));
+    for (const Json& g : v)
+        content->graphics.push_back(graphicValue(g, ctx));
     content->computeBounds();
     return content;
 }
@@ -165,8 +177,9 @@ std::shared_ptr<const ShapeContent> drawingValue(const Json& v, const std::strin
 TextStyle textStyleValue(const Json& s, const std::string& ctx) {
     requireObject(s, ctx, "\"style\"");
     std::string sctx = ctx + "\"style\": ";
-    checkFields(s, {"font", "size", "color", "alpha", "align", "bold", "italic", "width", "height", "lineSpacing"},
-                sctx);
+    checkFields(
+        s, {"font", "size", "color", "alpha", "align", "bold", "italic", "width", "height", "lineSpacing"},
+        sctx);
     TextStyle style;
     if (const Json* f = field(s, "font")) style.font = stringValue(*f, sctx, "font");
     style.size = optNumber(s, "size", style.size, sctx);
@@ -175,7 +188,8 @@ TextStyle textStyleValue(const Json& s, const std::string& ctx) {
     if (const Json* a = field(s, "alpha")) style.color.alpha *= unitValue(*a, sctx, "alpha");
     if (const Json* a = field(s, "align"))
         style.align = choiceValue<TextAlign>(
-            *a, sctx, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+            *a, sctx, "align",
+            {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
     if (const Json* b = field(s, "bold")) style.bold = boolValue(*b, sctx, "bold");
     if (const Json* i = field(s, "italic")) style.italic = boolValue(*i, sctx, "italic");
     style.width = optNumber(s, "width", style.width, sctx);

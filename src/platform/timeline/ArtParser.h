@@ -19,11 +19,11 @@ TextStyle textStyleValue(const libraryjson::Json& s, const std::string& ctx);
 
 /// The inline drawings of one load: identical ones share one ShapeContent.
 class InlineDrawings {
-public:
+  public:
     /// The shared content for this drawing, reading it the first time it is seen.
     std::shared_ptr<const ShapeContent> get(const libraryjson::Json& drawing, const std::string& ctx);
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const ShapeContent>> _byText; ///< by the drawing's JSON text
 };
 

@@ -7,7 +7,9 @@
 
 namespace tav {
 
-std::shared_ptr<ClipLibrary> ClipLibrary::make() { return std::shared_ptr<ClipLibrary>(new ClipLibrary()); }
+std::shared_ptr<ClipLibrary> ClipLibrary::make() {
+    return std::shared_ptr<ClipLibrary>(new ClipLibrary());
+}
 
 const Symbol* ClipLibrary::find(std::string_view name) const {
     auto it = _symbols.find(name);
@@ -16,7 +18,8 @@ const Symbol* ClipLibrary::find(std::string_view name) const {
 
 std::vector<std::string> ClipLibrary::symbolNames() const {
     std::vector<std::string> out;
-    for (const auto& [name, symbol] : _symbols) out.push_back(name);
+    for (const auto& [name, symbol] : _symbols)
+        out.push_back(name);
     return out;
 }
 

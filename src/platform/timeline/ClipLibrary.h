@@ -23,7 +23,7 @@ struct LibraryLoadResult {
 /// Holds the symbols. Always owned by a shared_ptr (use ClipLibrary::make()), because clips made from it
 /// keep it alive.
 class ClipLibrary : public std::enable_shared_from_this<ClipLibrary> {
-public:
+  public:
     static std::shared_ptr<ClipLibrary> make();
 
     /// Loads one library file; on error nothing of that file is added.
@@ -47,7 +47,7 @@ public:
     /// Adds a symbol built in code (used by tests and generators). Replaces one of the same name.
     void addSymbol(std::unique_ptr<Symbol> symbol);
 
-private:
+  private:
     ClipLibrary() = default;
     std::shared_ptr<Clip> makeClip(const Symbol& symbol, Container* parent = nullptr) const;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _symbols;

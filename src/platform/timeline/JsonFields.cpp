@@ -7,9 +7,13 @@
 
 namespace tav::libraryjson {
 
-void fail(const std::string& context, const std::string& message) { throw LoadError{context + message}; }
+void fail(const std::string& context, const std::string& message) {
+    throw LoadError{context + message};
+}
 
-std::string inQuotes(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string inQuotes(std::string_view s) {
+    return "\"" + std::string(s) + "\"";
+}
 
 // ---- JSON text -------------------------------------------------------------------------------------------
 
@@ -25,8 +29,10 @@ Json parseJsonText(const std::string& text) {
     auto where = [&stack] {
         std::string path;
         for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
-            if (stack[i].isObject) path += (path.empty() ? "" : ".") + stack[i].key;
-            else path += "[" + std::to_string(stack[i].index) + "]";
+            if (stack[i].isObject)
+                path += (path.empty() ? "" : ".") + stack[i].key;
+            else
+                path += "[" + std::to_string(stack[i].index) + "]";
         }
         return path.empty() ? std::string() : " in " + path;
     };
@@ -81,10 +87,12 @@ void requireObject(const Json& value, const std::string& ctx, const std::string&
     if (!value.is_object()) fail(ctx, what + " must be an object");
 }
 
-void checkFields(const Json& object, std::initializer_list<std::string_view> allowed, const std::string& ctx) {
+void checkFields(const Json& object, std::initializer_list<std::string_view> allowed,
+                 const std::string& ctx) {
     for (const auto& [key, value] : object.items()) {
         if (!key.empty() && key[0] == '_') continue;
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end()) fail(ctx, "unknown field " + inQuotes(key));
+        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
+            fail(ctx, "unknown field " + inQuotes(key));
     }
 }
 
@@ -111,7 +119,8 @@ int wholeNumber(const Json& v, const std::string& ctx, std::string_view name, in
         fail(ctx, inQuotes(name) + " must be a whole number");
     double d = v.get<double>();
     if (d < low || d > high)
-        fail(ctx, inQuotes(name) + " must be between " + std::to_string(low) + " and " + std::to_string(high));
+        fail(ctx,
+             inQuotes(name) + " must be between " + std::to_string(low) + " and " + std::to_string(high));
     return static_cast<int>(d);
 }
 
@@ -130,7 +139,8 @@ std::vector<double> numberList(const Json& v, const std::string& ctx, std::strin
     if (!v.is_array() || std::find(sizes.begin(), sizes.end(), v.size()) == sizes.end())
         fail(ctx, inQuotes(name) + " must be " + shape);
     std::vector<double> out;
-    for (const Json& n : v) out.push_back(numberValue(n, ctx, name));
+    for (const Json& n : v)
+        out.push_back(numberValue(n, ctx, name));
     return out;
 }
 

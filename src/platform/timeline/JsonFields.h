@@ -70,7 +70,8 @@ E choiceValue(const Json& v, const std::string& ctx, std::string_view name,
             if (word == s) return value;
     }
     std::string list;
-    for (const auto& option : options) list += (list.empty() ? "" : ", ") + inQuotes(option.first);
+    for (const auto& option : options)
+        list += (list.empty() ? "" : ", ") + inQuotes(option.first);
     fail(ctx, inQuotes(name) + " must be one of " + list);
 }
 

@@ -34,26 +34,34 @@ enum class Easing { Linear, EaseIn, EaseOut, EaseInOut };
 
 double ease(Easing e, double t) {
     switch (e) {
-    case Easing::Linear: return t;
-    case Easing::EaseIn: return t * t;
-    case Easing::EaseOut: return t * (2 - t);
-    case Easing::EaseInOut: return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+    case Easing::Linear:
+        return t;
+    case Easing::EaseIn:
+        return t * t;
+    case Easing::EaseOut:
+        return t * (2 - t);
+    case Easing::EaseInOut:
+        return t < 0.5 ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
     }
     return t;
 }
 
 ElementTransform mix(const ElementTransform& a, const ElementTransform& b, double t) {
     auto m = [t](double p, double q) { return p + (q - p) * t; };
-    return {m(a.x, b.x), m(a.y, b.y), m(a.scaleX, b.scaleX), m(a.scaleY, b.scaleY), m(a.rotation, b.rotation),
+    return {m(a.x, b.x),
+            m(a.y, b.y),
+            m(a.scaleX, b.scaleX),
+            m(a.scaleY, b.scaleY),
+            m(a.rotation, b.rotation),
             m(a.alpha, b.alpha)};
 }
 
 bool sameText(const TextElement& a, const TextElement& b) {
     const TextStyle& s = a.style;
     const TextStyle& t = b.style;
-    return a.text == b.text && s.font == t.font && s.size == t.size && s.color == t.color && s.align == t.align &&
-           s.bold == t.bold && s.italic == t.italic && s.width == t.width && s.height == t.height &&
-           s.lineSpacing == t.lineSpacing;
+    return a.text == b.text && s.font == t.font && s.size == t.size && s.color == t.color &&
+           s.align == t.align && s.bold == t.bold && s.italic == t.italic && s.width == t.width &&
+           s.height == t.height && s.lineSpacing == t.lineSpacing;
 }
 
 /// Whether two elements of consecutive keys are the same object at run time. Drawings compare by pointer:
@@ -61,9 +69,12 @@ bool sameText(const TextElement& a, const TextElement& b) {
 bool samePlacement(const FrameElement& a, const FrameElement& b) {
     if (a.kind != b.kind || a.name != b.name) return false;
     switch (a.kind) {
-    case ElementKind::Clip: return a.symbol == b.symbol;
-    case ElementKind::Shape: return a.shape == b.shape;
-    case ElementKind::Text: return sameText(*a.text, *b.text);
+    case ElementKind::Clip:
+        return a.symbol == b.symbol;
+    case ElementKind::Shape:
+        return a.shape == b.shape;
+    case ElementKind::Text:
+        return sameText(*a.text, *b.text);
     }
     return false;
 }
@@ -75,13 +86,14 @@ struct Key {
 };
 
 class Loader {
-public:
+  public:
     explicit Loader(const ClipLibrary& library) : _library(library) {}
 
     /// Parses and checks everything; throws LoadError with the file name in front.
     std::vector<std::unique_ptr<Symbol>> load(const std::vector<Source>& sources) {
         std::vector<File> files(sources.size());
-        for (std::size_t i = 0; i < sources.size(); ++i) readFile(files[i], sources[i]);
+        for (std::size_t i = 0; i < sources.size(); ++i)
+            readFile(files[i], sources[i]);
         for (File& file : files) {
             for (auto& [name, body] : file.symbols) {
                 _file = &file;
@@ -90,14 +102,15 @@ public:
         }
         checkCycles();
         std::vector<std::unique_ptr<Symbol>> out;
-        for (auto& [name, symbol] : _pending) out.push_back(std::move(symbol));
+        for (auto& [name, symbol] : _pending)
+            out.push_back(std::move(symbol));
         return out;
     }
 
     /// The file being read when something unexpected was thrown.
     std::string currentFile() const { return _file ? _file->name : std::string(); }
 
-private:
+  private:
     struct File {
         std::string name;
         Json doc;
@@ -105,7 +118,9 @@ private:
         std::vector<std::pair<std::string, const Json*>> symbols;
     };
 
-    [[noreturn]] void failIn(const File& file, const std::string& message) const { fail(file.name + ": ", message); }
+    [[noreturn]] void failIn(const File& file, const std::string& message) const {
+        fail(file.name + ": ", message);
+    }
 
     void readFile(File& file, const Source& source) {
         file.name = source.name;
@@ -118,8 +133,8 @@ private:
             const Json* version = field(doc, "library");
             if (!version) fail("", "missing \"library\": " + std::to_string(kFormatVersion) + " at the top");
             if (!version->is_number() || version->get<double>() != kFormatVersion)
-                fail("", "unsupported \"library\" version " + version->dump() + " (this build reads version " +
-                             std::to_string(kFormatVersion) + ")");
+                fail("", "unsupported \"library\" version " + version->dump() +
+                             " (this build reads version " + std::to_string(kFormatVersion) + ")");
             if (const Json* shapes = field(doc, "shapes")) {
                 requireObject(*shapes, "", "\"shapes\"");
                 for (const auto& [name, drawing] : shapes->items())
@@ -140,7 +155,8 @@ private:
     void declareSymbol(const File& file, const std::string& name) {
         if (name.empty()) fail("", "a symbol name must not be empty");
         if (auto it = _pending.find(name); it != _pending.end())
-            fail("", "symbol " + inQuotes(name) + " is defined in " + it->second->sourceFile + " and again here");
+            fail("",
+                 "symbol " + inQuotes(name) + " is defined in " + it->second->sourceFile + " and again here");
         if (const Symbol* old = _library.find(name)) {
             std::string where = old->sourceFile.empty() ? "the library (made in code)" : old->sourceFile;
             fail("", "symbol " + inQuotes(name) + " is already defined in " + where);
@@ -188,7 +204,8 @@ private:
             checkFields(e, {"text", "style", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
             auto element = std::make_shared<TextElement>();
             element->text = stringValue(*text, ctx, "text");
-            if (const Json* style = field(e, "style")) element->style = libraryart::textStyleValue(*style, ctx);
+            if (const Json* style = field(e, "style"))
+                element->style = libraryart::textStyleValue(*style, ctx);
             out.kind = ElementKind::Text;
             out.text = std::move(element);
         }
@@ -230,7 +247,8 @@ private:
                 if (!elements->is_array()) fail(ctx, "\"elements\" must be an array");
                 if (elements->size() >= static_cast<std::size_t>(kDepthPerLayer))
                     fail(ctx, "a key holds at most " + std::to_string(kDepthPerLayer - 1) + " elements");
-                for (const Json& e : *elements) key.elements.push_back(parseElement(e, file, ctx));
+                for (const Json& e : *elements)
+                    key.elements.push_back(parseElement(e, file, ctx));
             }
             keys.push_back(std::move(key));
         }
@@ -251,13 +269,15 @@ private:
         checkFields(body, {"class", "frames", "labels", "stops", "layers"}, ctx);
         if (const Json* c = field(body, "class")) symbol.className = stringValue(*c, ctx, "class");
 
-        std::vector<std::pair<std::string, std::vector<Key>>> layers; // context ("symbol ..: layer ..") and keys
+        std::vector<std::pair<std::string, std::vector<Key>>>
+            layers; // context ("symbol ..: layer ..") and keys
         if (const Json* list = field(body, "layers")) {
             if (!list->is_array()) fail(ctx, "\"layers\" must be an array");
             for (const Json& layer : *list) {
                 std::string lctx = ctx + "layer " + std::to_string(layers.size() + 1);
                 requireObject(layer, lctx + ": ", "each layer");
-                if (const Json* n = field(layer, "name")) lctx = ctx + "layer " + inQuotes(stringValue(*n, lctx + ": ", "name"));
+                if (const Json* n = field(layer, "name"))
+                    lctx = ctx + "layer " + inQuotes(stringValue(*n, lctx + ": ", "name"));
                 checkFields(layer, {"name", "keys"}, lctx + ": ");
                 layers.emplace_back(lctx, parseKeys(layer, file, lctx));
             }
@@ -274,21 +294,25 @@ private:
                              [](const FrameLabel& a, const FrameLabel& b) { return a.frame < b.frame; });
             for (std::size_t i = 1; i < symbol.labels.size(); ++i)
                 if (symbol.labels[i].frame == symbol.labels[i - 1].frame)
-                    fail(ctx, "labels " + inQuotes(symbol.labels[i - 1].name) + " and " + inQuotes(symbol.labels[i].name) +
-                                  " are both on frame " + std::to_string(symbol.labels[i].frame));
+                    fail(ctx, "labels " + inQuotes(symbol.labels[i - 1].name) + " and " +
+                                  inQuotes(symbol.labels[i].name) + " are both on frame " +
+                                  std::to_string(symbol.labels[i].frame));
         }
 
         if (const Json* stops = field(body, "stops")) {
             if (!stops->is_array()) fail(ctx, "\"stops\" must be an array of frame numbers");
-            for (const Json& f : *stops) symbol.stopFrames.push_back(wholeNumber(f, ctx, "stop frame", 1, kMaxFrames));
+            for (const Json& f : *stops)
+                symbol.stopFrames.push_back(wholeNumber(f, ctx, "stop frame", 1, kMaxFrames));
             std::sort(symbol.stopFrames.begin(), symbol.stopFrames.end());
-            symbol.stopFrames.erase(std::unique(symbol.stopFrames.begin(), symbol.stopFrames.end()), symbol.stopFrames.end());
+            symbol.stopFrames.erase(std::unique(symbol.stopFrames.begin(), symbol.stopFrames.end()),
+                                    symbol.stopFrames.end());
         }
 
         int lastUsed = 1;
         for (const auto& [lctx, keys] : layers)
             if (!keys.empty()) lastUsed = std::max(lastUsed, keys.back().frame);
-        for (const auto& label : symbol.labels) lastUsed = std::max(lastUsed, label.frame);
+        for (const auto& label : symbol.labels)
+            lastUsed = std::max(lastUsed, label.frame);
         if (!symbol.stopFrames.empty()) lastUsed = std::max(lastUsed, symbol.stopFrames.back());
         if (const Json* frames = field(body, "frames")) {
             symbol.totalFrames = wholeNumber(*frames, ctx, "frames", 1, kMaxFrames);
@@ -298,7 +322,8 @@ private:
                     fail(lctx, " has a key at frame " + std::to_string(keys.back().frame) + has);
             for (const auto& label : symbol.labels)
                 if (label.frame > symbol.totalFrames)
-                    fail(ctx, "label " + inQuotes(label.name) + " is on frame " + std::to_string(label.frame) + has);
+                    fail(ctx, "label " + inQuotes(label.name) + " is on frame " +
+                                  std::to_string(label.frame) + has);
             if (!symbol.stopFrames.empty() && symbol.stopFrames.back() > symbol.totalFrames)
                 fail(ctx, "it stops on frame " + std::to_string(symbol.stopFrames.back()) + has);
         } else {
@@ -317,7 +342,8 @@ private:
                 for (std::size_t k = 0; k < keys[ki].elements.size(); ++k) {
                     FrameElement& e = keys[ki].elements[k];
                     e.depth = static_cast<int>(li) * kDepthPerLayer + static_cast<int>(k);
-                    const auto* before = ki > 0 && k < keys[ki - 1].elements.size() ? &keys[ki - 1].elements[k] : nullptr;
+                    const auto* before =
+                        ki > 0 && k < keys[ki - 1].elements.size() ? &keys[ki - 1].elements[k] : nullptr;
                     if (before && samePlacement(*before, e)) {
                         e.placementId = before->placementId;
                         if (e.kind == ElementKind::Text) e.text = before->text;
@@ -363,7 +389,8 @@ private:
                 if (st == 1) {
                     auto from = std::find(path.begin(), path.end(), e.symbol);
                     std::string loop;
-                    for (auto p = from; p != path.end(); ++p) loop += (*p)->name + " > ";
+                    for (auto p = from; p != path.end(); ++p)
+                        loop += (*p)->name + " > ";
                     loop += e.symbol->name;
                     fail(e.symbol->sourceFile + ": ",
                          "symbol " + inQuotes(e.symbol->name) + " contains itself on frame 1: " + loop);
@@ -396,7 +423,8 @@ LibraryLoadResult loadSources(ClipLibrary& library, const std::vector<Source>& s
     } catch (...) {
         return {loader.currentFile() + ": unexpected error"};
     }
-    for (auto& symbol : symbols) library.addSymbol(std::move(symbol));
+    for (auto& symbol : symbols)
+        library.addSymbol(std::move(symbol));
     return {};
 }
 

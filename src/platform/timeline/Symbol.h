@@ -35,12 +35,12 @@ struct TextElement {
 struct FrameElement {
     int placementId = 0;
     ElementKind kind = ElementKind::Clip;
-    const Symbol* symbol = nullptr;              ///< for clips
-    std::shared_ptr<const ShapeContent> shape;   ///< for shapes
-    std::shared_ptr<const TextElement> text;     ///< for text
-    std::string name;                            ///< instance name, may be empty
+    const Symbol* symbol = nullptr;            ///< for clips
+    std::shared_ptr<const ShapeContent> shape; ///< for shapes
+    std::shared_ptr<const TextElement> text;   ///< for text
+    std::string name;                          ///< instance name, may be empty
     ElementTransform transform;
-    int depth = 0;                               ///< stacking order: higher is in front
+    int depth = 0; ///< stacking order: higher is in front
 };
 
 struct FrameLabel {
@@ -50,14 +50,14 @@ struct FrameLabel {
 
 /// A clip symbol: its frames (1..totalFrames), labels, and the C++ class that its instances are made of.
 class Symbol {
-public:
+  public:
     std::string name;
     std::string className;  ///< empty: a plain clip
     std::string sourceFile; ///< the library file it came from, for messages
     int totalFrames = 1;
-    std::vector<FrameLabel> labels;                 ///< ordered by frame
-    std::vector<int> stopFrames;                    ///< frames on which the timeline stops, ascending
-    std::vector<std::vector<FrameElement>> frames;  ///< frames[n - 1]: elements of frame n, back to front
+    std::vector<FrameLabel> labels;                ///< ordered by frame
+    std::vector<int> stopFrames;                   ///< frames on which the timeline stops, ascending
+    std::vector<std::vector<FrameElement>> frames; ///< frames[n - 1]: elements of frame n, back to front
 
     const std::vector<FrameElement>& elementsOf(int frame) const;
     const FrameElement* element(int frame, int placementId) const;

@@ -3,11 +3,11 @@
 #include "app/desktop/DesktopHost.h"
 
 #include "app/ObjectPath.h"
-#include "support/ScopedEnv.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/events/KeyEvent.h"
 #include "platform/media/SilentSoundSystem.h"
+#include "support/ScopedEnv.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -20,7 +20,9 @@ namespace {
 
 using test::ScopedEnv;
 
-void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+void push(SDL_Event e) {
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
 
 void pushMouse(Uint32 type, double x, double y) {
     SDL_Event e{};
@@ -50,14 +52,17 @@ SDL_Window* hostWindow() {
     return nullptr;
 }
 
-Clip& rootClip(Runtime& runtime) { return dynamic_cast<Clip&>(*runtime.stage().getChildAt(0)); }
+Clip& rootClip(Runtime& runtime) {
+    return dynamic_cast<Clip&>(*runtime.stage().getChildAt(0));
+}
 
 /// A host on the dummy video driver whose frames run the steps in order, one step a frame; the host's
 /// own exit (or the last step pushing a quit) ends it.
 class DesktopHostTest : public ::testing::Test {
-protected:
+  protected:
     DesktopHostTest() : video("SDL_VIDEODRIVER", "dummy") {
-        options.assetsDir = std::string(TAVIRELLE_TEST_DATA) + "/demo"; // the demo library, not the game's art
+        options.assetsDir =
+            std::string(TAVIRELLE_TEST_DATA) + "/demo"; // the demo library, not the game's art
         options.mute = true;
         options.fps = 100;
         options.seed = 1;
@@ -133,8 +138,8 @@ TEST_F(DesktopHostTest, EscapeReachesTheGameAsTheBackKey) {
     std::vector<int> keys;
     int code = run({
         [&](Runtime& r) {
-            r.application().addEventListener(KeyEvent::KEY_DOWN,
-                                             Listener::make([&](KeyEvent& e) { keys.push_back(e.keyCode()); }));
+            r.application().addEventListener(
+                KeyEvent::KEY_DOWN, Listener::make([&](KeyEvent& e) { keys.push_back(e.keyCode()); }));
             pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
             pushKey(SDL_KEYUP, SDLK_ESCAPE);
             pushKey(SDL_KEYDOWN, SDLK_AC_BACK);

@@ -119,7 +119,8 @@ TEST(EventTranslatorTest, MouseAndTouchAreOnePointerInStageCoordinates) {
         {windowEvent(SDL_WINDOWEVENT_CLOSE), "quit"},
     };
     int i = 0;
-    for (const auto& s : steps) EXPECT_EQ(describe(t.translate(s.event)), s.result) << "step " << i++;
+    for (const auto& s : steps)
+        EXPECT_EQ(describe(t.translate(s.event)), s.result) << "step " << i++;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(describe(t.translate(quit)), "quit");
@@ -137,11 +138,21 @@ TEST(EventTranslatorTest, EscapeAndTheDeviceBackKeyAreTheBackKey) {
     const struct {
         SDL_Keycode sdl;
         int code;
-    } keys[] = {{SDLK_MENU, Keys::MENU}, {SDLK_AC_HOME, Keys::HOME}, {SDLK_RETURN, Keys::ENTER},
-                {SDLK_KP_ENTER, Keys::ENTER}, {SDLK_SPACE, Keys::SPACE}, {SDLK_LEFT, Keys::LEFT},
-                {SDLK_DOWN, Keys::DOWN}, {SDLK_BACKSPACE, Keys::BACKSPACE}, {SDLK_a, 'A'}, {SDLK_z, 'Z'},
-                {SDLK_0, '0'}, {SDLK_9, '9'}, {SDLK_F1, 0}};
-    for (const auto& k : keys) EXPECT_EQ(keyCodeFor(k.sdl), k.code) << SDL_GetKeyName(k.sdl);
+    } keys[] = {{SDLK_MENU, Keys::MENU},
+                {SDLK_AC_HOME, Keys::HOME},
+                {SDLK_RETURN, Keys::ENTER},
+                {SDLK_KP_ENTER, Keys::ENTER},
+                {SDLK_SPACE, Keys::SPACE},
+                {SDLK_LEFT, Keys::LEFT},
+                {SDLK_DOWN, Keys::DOWN},
+                {SDLK_BACKSPACE, Keys::BACKSPACE},
+                {SDLK_a, 'A'},
+                {SDLK_z, 'Z'},
+                {SDLK_0, '0'},
+                {SDLK_9, '9'},
+                {SDLK_F1, 0}};
+    for (const auto& k : keys)
+        EXPECT_EQ(keyCodeFor(k.sdl), k.code) << SDL_GetKeyName(k.sdl);
 }
 
 } // namespace

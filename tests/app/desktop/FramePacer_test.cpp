@@ -12,7 +12,8 @@ TEST(FramePacerTest, KeepsAFixedRateWithoutDrift) {
     // Frames that finish early or a little late keep the schedule: frame n is due at 1000 + n * 33333.3 us.
     EXPECT_EQ(pacer.frameDone(2000), 1000 + 33333);
     EXPECT_EQ(pacer.frameDone(1000 + 40000), 1000 + 66667);
-    for (int i = 3; i <= 30; ++i) pacer.frameDone(1000 + i * 33333 - 5000);
+    for (int i = 3; i <= 30; ++i)
+        pacer.frameDone(1000 + i * 33333 - 5000);
     EXPECT_EQ(pacer.dueUs(), 1000 + 1000000) << "30 frames later is one second later, exactly";
     EXPECT_EQ(pacer.skipped(), 0);
 }

@@ -15,11 +15,11 @@ TEST(PointerMappingTest, StretchesEachAxisOnItsOwn) {
     } cases[] = {
         {{0, 0}, {800, 600}, {0, 0}},
         {{400, 300}, {800, 600}, {400, 300}},
-        {{100, 100}, {400, 300}, {200, 200}},     // half size
-        {{1600, 150}, {1600, 300}, {800, 300}},   // wide window: x squeezed, y stretched
-        {{50, 600}, {200, 1200}, {200, 300}},     // tall window
-        {{-10, 700}, {800, 600}, {-10, 700}},     // outside the window (a drag past its edge)
-        {{5, 5}, {0, 300}, {0, 0}},               // minimised
+        {{100, 100}, {400, 300}, {200, 200}},   // half size
+        {{1600, 150}, {1600, 300}, {800, 300}}, // wide window: x squeezed, y stretched
+        {{50, 600}, {200, 1200}, {200, 300}},   // tall window
+        {{-10, 700}, {800, 600}, {-10, 700}},   // outside the window (a drag past its edge)
+        {{5, 5}, {0, 300}, {0, 0}},             // minimised
     };
     for (const auto& c : cases) {
         EXPECT_EQ(windowToStage(c.window, c.size, stage), c.stagePoint)

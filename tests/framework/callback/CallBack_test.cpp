@@ -11,15 +11,17 @@ namespace tav::fw {
 namespace {
 
 class CallBackTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;
 
     /// A function that logs its name and answers `result`.
     Function rec(const std::string& name, Value result = Value()) {
-        return Function::make([this, name, result](Args) {
-            log.push_back(name);
-            return result;
-        }, name);
+        return Function::make(
+            [this, name, result](Args) {
+                log.push_back(name);
+                return result;
+            },
+            name);
     }
 };
 
@@ -53,7 +55,8 @@ TEST_F(CallBackTest, ResultIsFalseWhenAnyCallbackAnswersFalseLikeAndAllStillRun)
     for (const Case& c : cases) {
         log.clear();
         CallBackManager cm("T");
-        for (std::size_t i = 0; i < c.results.size(); ++i) cm.addCB("T", rec(std::to_string(i), c.results[i]));
+        for (std::size_t i = 0; i < c.results.size(); ++i)
+            cm.addCB("T", rec(std::to_string(i), c.results[i]));
         EXPECT_EQ(cm.call("T"), c.expected) << c.what;
         EXPECT_EQ(log.size(), c.results.size()) << c.what << ": every callback runs";
     }
@@ -63,8 +66,9 @@ TEST_F(CallBackTest, ArgumentsArePassedUnchangedAndInOrder) {
     CallBackManager cm("T");
     std::vector<std::string> seen;
     cm.addCB("T", Function::make([&](Args a) {
-        for (const Value& v : a) seen.push_back(v.toString());
-    }));
+                 for (const Value& v : a)
+                     seen.push_back(v.toString());
+             }));
     cm.call("T", "item", 3, true, nullptr);
     EXPECT_EQ(seen, (std::vector<std::string>{"item", "3", "true", "null"}));
 }
@@ -178,10 +182,12 @@ TEST_F(CallBackTest, ChangesDuringACall) {
 
     // Removing itself: the entry after it moves into its place and is skipped this once.
     Function self;
-    self = Function::make([&] {
-        log.push_back("self");
-        cm.removeCB("T", self);
-    }, "self");
+    self = Function::make(
+        [&] {
+            log.push_back("self");
+            cm.removeCB("T", self);
+        },
+        "self");
     cm.addCB("T", Value::list({first, self, next, last}));
     cm.call("T");
     EXPECT_EQ(log, (std::vector<std::string>{"first", "self", "last"}));
@@ -192,11 +198,13 @@ TEST_F(CallBackTest, ChangesDuringACall) {
     // Appended during the call: runs in the same call. Removed ahead: not called.
     log.clear();
     cm.removeCB("T", Value::list({first, next, last}));
-    cm.addCB("T", Function::make([&] {
-        log.push_back("adder");
-        cm.addCB("T", late);
-        cm.removeCB("T", last);
-    }, "adder"));
+    cm.addCB("T", Function::make(
+                      [&] {
+                          log.push_back("adder");
+                          cm.addCB("T", late);
+                          cm.removeCB("T", last);
+                      },
+                      "adder"));
     cm.addCB("T", last);
     cm.call("T");
     EXPECT_EQ(log, (std::vector<std::string>{"adder", "late"}));
@@ -216,9 +224,9 @@ TEST_F(CallBackTest, ChangesDuringACall) {
 TEST_F(CallBackTest, NestedCallsAndExceptions) {
     CallBackManager cm(Value::list({"outer", "inner"}));
     cm.addCB("outer", Function::make([&] {
-        log.push_back("outer");
-        cm.call("inner");
-    }));
+                 log.push_back("outer");
+                 cm.call("inner");
+             }));
     cm.addCB("inner", rec("inner"));
     cm.call("outer");
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner"}));

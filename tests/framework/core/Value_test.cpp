@@ -16,13 +16,24 @@ TEST(Value, FalseLikeValuesAreExactlyTheSix) {
         bool falseLike;
     };
     const Case cases[] = {
-        {Value(), true},         {Value(nullptr), true},     {Value(false), true}, {Value(0), true},
-        {Value(NAN), true},      {Value(""), true},          {Value(true), false}, {Value(-0.5), false},
-        {Value("0"), false},     {Value(" "), false},        {Value::list(), false}, {Value::map(), false},
-        {Value(Function::make([] {})), false}, {Value(classes::number()), false},
+        {Value(), true},
+        {Value(nullptr), true},
+        {Value(false), true},
+        {Value(0), true},
+        {Value(NAN), true},
+        {Value(""), true},
+        {Value(true), false},
+        {Value(-0.5), false},
+        {Value("0"), false},
+        {Value(" "), false},
+        {Value::list(), false},
+        {Value::map(), false},
+        {Value(Function::make([] {})), false},
+        {Value(classes::number()), false},
         {Value(std::make_shared<Clip>()), false},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.v.isFalseLike(), c.falseLike) << c.v.toString();
+    for (const Case& c : cases)
+        EXPECT_EQ(c.v.isFalseLike(), c.falseLike) << c.v.toString();
 }
 
 TEST(Value, NullAndNoValueAreDistinctStatesButLooselyEqual) {
@@ -52,12 +63,21 @@ TEST(Value, TextsAsMessagesPrintThem) {
         const char* text;
     };
     const Case cases[] = {
-        {Value(), "undefined"},  {Value(nullptr), "null"}, {Value(true), "true"},   {Value(3), "3"},
-        {Value(0.5), "0.5"},     {Value(-2.25), "-2.25"},  {Value(NAN), "NaN"},      {Value(1e21), "1e+21"},
-        {Value(0.1 + 0.2), "0.30000000000000004"},        {Value::list({1, "a", Value::list({2, 3})}), "1,a,2,3"},
-        {Value(Function::make([] {}, "onDone")), "function onDone"}, {Value(clip), "[object Clip]"},
+        {Value(), "undefined"},
+        {Value(nullptr), "null"},
+        {Value(true), "true"},
+        {Value(3), "3"},
+        {Value(0.5), "0.5"},
+        {Value(-2.25), "-2.25"},
+        {Value(NAN), "NaN"},
+        {Value(1e21), "1e+21"},
+        {Value(0.1 + 0.2), "0.30000000000000004"},
+        {Value::list({1, "a", Value::list({2, 3})}), "1,a,2,3"},
+        {Value(Function::make([] {}, "onDone")), "function onDone"},
+        {Value(clip), "[object Clip]"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.v.toString(), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.v.toString(), c.text);
 }
 
 TEST(Value, TextsToNumbers) {

@@ -15,14 +15,16 @@ using Names = std::vector<std::string>;
 
 Names names(const Container::Objects& objects) {
     Names out;
-    for (const auto& o : objects) out.push_back(o ? o->name() : "<null>");
+    for (const auto& o : objects)
+        out.push_back(o ? o->name() : "<null>");
     return out;
 }
 
 Names texts(const Value& list) {
     Names out;
     if (list.isList())
-        for (const Value& v : *list.listRef()) out.push_back(v.toString());
+        for (const Value& v : *list.listRef())
+            out.push_back(v.toString());
     return out;
 }
 
@@ -33,14 +35,15 @@ std::shared_ptr<Clip> clipNamed(const std::string& name) {
 }
 
 class EntityContainerTest : public ::testing::Test {
-protected:
+  protected:
     EntityContainerTest() {
         registerEntityClasses();
         owner = Entity::make<Entity>();
     }
     /// Adds clips with these names to the owner.
     void children(std::initializer_list<const char*> list) {
-        for (const char* n : list) owner->addChild(clipNamed(n));
+        for (const char* n : list)
+            owner->addChild(clipNamed(n));
     }
     Container& c() { return owner->container; }
 
@@ -97,7 +100,8 @@ TEST_F(EntityContainerTest, RecursiveNameLookupDescendsIntoClipsOnly) {
     plain->addChild(hidden);
     owner->addChild(box);
     owner->addChild(plain);
-    EXPECT_EQ(names(c().getChildrenByNameRec("x")), (Names{"x_inner", "box_x"})) << "matches below a clip first";
+    EXPECT_EQ(names(c().getChildrenByNameRec("x")), (Names{"x_inner", "box_x"}))
+        << "matches below a clip first";
     EXPECT_EQ(names(c().getChildrenByNameRec("box_x")), (Names{"box_x"})) << "a whole name matches too";
 }
 
@@ -129,7 +133,8 @@ TEST_F(EntityContainerTest, LookupsByType) {
     EXPECT_EQ(c().getChildByType(Shape::staticClass()), nullptr) << "not a clip class";
     EXPECT_EQ(c().getChildByType("framework.entity::Entity")->name(), "sub_entity");
     EXPECT_EQ(c().getChildByType("no.such::Class"), nullptr);
-    EXPECT_EQ(names(c().getChildrenByType(DisplayObject::staticClass())), (Names{"clip_a", "sub_entity", "shape"}));
+    EXPECT_EQ(names(c().getChildrenByType(DisplayObject::staticClass())),
+              (Names{"clip_a", "sub_entity", "shape"}));
     EXPECT_EQ(c().getNumChildrenType(Clip::staticClass()), 2);
     EXPECT_EQ(names(c().getChildrenByTypeRecursively(Entity::staticClass())), (Names{"deep", "sub_entity"}));
     EXPECT_TRUE(c().getChildrenByTypeRecursively(Container::staticClass()).empty()) << "not a display class";
@@ -146,10 +151,13 @@ TEST_F(EntityContainerTest, IndexesAndTheirMisuse) {
     EXPECT_EQ(c().getMinIndex(bc), 1);
 
     auto stranger = clipNamed("stranger");
-    const std::string prefix = ">>> Error [Type: Internal] [Code: 3] Class \"framework.entity::Container\" has a method named \"";
+    const std::string prefix =
+        ">>> Error [Type: Internal] [Code: 3] Class \"framework.entity::Container\" has a method named \"";
     EXPECT_EQ(fatal.fatalMessage([&] { c().getMaxIndex({}); }),
               prefix + "getMaxIndex\" that received incompatible parameters.");
-    EXPECT_EQ(fatal.fatalMessage([&] { c().getMinIndex({owner->childPtrAt(0), stranger}); }),
+    EXPECT_EQ(fatal.fatalMessage([&] {
+        c().getMinIndex({owner->childPtrAt(0), stranger});
+    }),
               prefix + "getMinIndex\" that received incompatible parameters.");
     EXPECT_EQ(fatal.fatalMessage([&] { c().replaceChild(*stranger, Entity::make<Entity>()); }),
               prefix + "replaceChild\" that received incompatible parameters.");
@@ -200,7 +208,8 @@ TEST_F(EntityContainerTest, StoringChildren) {
     EXPECT_EQ(c().children.at("b").get(), owner->getChildAt(1));
 
     EXPECT_EQ(fatal.fatalMessage([&] { c().storeChildren("missing"); }),
-              ">>> Error [Type: Design] [Code: 100] Object of type \"framework.entity::Entity\" expects a child named "
+              ">>> Error [Type: Design] [Code: 100] Object of type \"framework.entity::Entity\" expects a "
+              "child named "
               "\"missing\".");
 }
 

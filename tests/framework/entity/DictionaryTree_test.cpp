@@ -26,7 +26,8 @@ TEST(DictionaryTree, BranchesRetrieveWalkAndRemove) {
     auto branch = DictionaryTree::branchOf(tree.retrieve({a, "t"}));
     ASSERT_TRUE(branch);
     std::vector<std::string> seen;
-    branch->forEach([&](const List& path, const Value& v) { seen.push_back(pathText(path) + "=" + v.toString()); });
+    branch->forEach(
+        [&](const List& path, const Value& v) { seen.push_back(pathText(path) + "=" + v.toString()); });
     EXPECT_EQ(seen, (std::vector<std::string>{"function f,false=1"}));
 
     EXPECT_TRUE(tree.retrieve({aTwin, "t"}).isUndefined());

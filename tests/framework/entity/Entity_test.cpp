@@ -3,11 +3,11 @@
 // family, frame-delayed and after-create callbacks, and zone queries.
 #include "framework/entity/Entity.h"
 #include "framework/entity/EntityClasses.h"
+#include "framework/entity/StageFixture.h"
 #include "framework/entity/ZonedEntity.h"
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
 #include "framework/util/Util.h"
-#include "framework/entity/StageFixture.h"
 #include "platform/display/Bitmap.h"
 #include "platform/events/MouseEvent.h"
 #include "support/TestSymbols.h"
@@ -26,14 +26,14 @@ void note(const std::string& line) {
 class Probe : public Entity {
     TAV_CLASS(Probe, tav::fw::Entity, "tests")
 
-public:
+  public:
     int setDefaultsAware = -1;
     bool memIdEmptyAtInitChildren = false;
     int childrenAtInitChildren = -1;
     using Entity::cm;
     using Entity::delayCallOneFrame;
 
-protected:
+  protected:
     void setDefaults() override {
         setDefaultsAware = aware() ? 1 : 0;
         note("setDefaults");
@@ -50,7 +50,7 @@ protected:
 };
 
 class EntityTest : public test::StageFixture {
-protected:
+  protected:
     EntityTest() {
         g_log = &log;
         registerEntityClasses();
@@ -112,8 +112,9 @@ TEST_F(EntityTest, PlacedWithItsParentItIsCreatedAtTheNextEnterFrame) {
     frames(1);
     EXPECT_TRUE(root->created());
     // The children started listening first (they were made first), so they are created first.
-    EXPECT_EQ(log, (Lines{"a.create", "a.childrenCreated", "b.create", "b.childrenCreated", "root.create",
-                          "root.afterCreate", "root.childrenCreated", "a.siblingsCreated", "b.siblingsCreated"}));
+    EXPECT_EQ(log,
+              (Lines{"a.create", "a.childrenCreated", "b.create", "b.childrenCreated", "root.create",
+                     "root.afterCreate", "root.childrenCreated", "a.siblingsCreated", "b.siblingsCreated"}));
     log.clear();
     frames(5);
     EXPECT_TRUE(log.empty()) << "created once";
@@ -252,7 +253,8 @@ TEST_F(EntityTest, CreationSmoothsBitmapsAndAppliesMouseTagsBeforeChildrenCreate
     panel->addChild(picture);
     e->addChild(panel);
     bool seenInAfterCreate = true, seenInChildrenCreated = false;
-    e->addCB(Entity::CB_TYPE_AFTER_CREATE, Function::make([&] { seenInAfterCreate = !panel->mouseChildren(); }));
+    e->addCB(Entity::CB_TYPE_AFTER_CREATE,
+             Function::make([&] { seenInAfterCreate = !panel->mouseChildren(); }));
     e->onChildrenCreated = [&] { seenInChildrenCreated = !panel->mouseChildren() && picture->smoothing(); };
     stage().addChild(e);
     frames(1);
@@ -433,7 +435,7 @@ TEST_F(EntityTest, RotationAndReversePlay) {
 
 TEST_F(EntityTest, ZonedEntitiesAnswerQueriesNearestFirst) {
     class Zone : public ZonedEntity {
-    public:
+      public:
         explicit Zone(std::string z) { game_zone = std::move(z); }
     };
     auto outer = Entity::make<Zone>("outer");

@@ -10,7 +10,7 @@
 namespace tav::test {
 
 class StageFixture : public ::testing::Test {
-protected:
+  protected:
     explicit StageFixture(int fps = 24) : clock(fps), runtime(clock, RuntimeConfig{800, 600, fps}) {}
 
     /// Runs n frames.

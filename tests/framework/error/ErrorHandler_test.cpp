@@ -18,22 +18,24 @@ class Panel : public Clip {
 class Loader : public Object {
     TAV_OBJECT_CLASS(Loader, tav::fw::Object, "framework.sound")
 
-public:
+  public:
     Loader() { ErrorHandler::checkAbstract(Value(staticClass()), staticClass()); }
 
-protected:
-    explicit Loader(const ClassInfo& concrete) { ErrorHandler::checkAbstract(Value(concrete), staticClass()); }
+  protected:
+    explicit Loader(const ClassInfo& concrete) {
+        ErrorHandler::checkAbstract(Value(concrete), staticClass());
+    }
 };
 
 class WavLoader : public Loader {
     TAV_OBJECT_CLASS(WavLoader, tav::fw::Loader, "framework.sound")
 
-public:
+  public:
     WavLoader() : Loader(staticClass()) {}
 };
 
 class ErrorHandlerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         owner->setName("menu");
         shape->setName("art");
@@ -52,8 +54,10 @@ protected:
 
 TEST_F(ErrorHandlerTest, GetChildByNameAnswersTheFirstChildOfThatName) {
     EXPECT_EQ(ErrorHandler::getChildByName(Value(owner), "btn"), first);
-    EXPECT_EQ(ErrorHandler::getChildByName(Value(owner), "btn", &Container::staticClass()), first) << "a subclass counts";
-    EXPECT_EQ(ErrorHandler::getChildByName(Value(owner), "art", &DisplayObject::staticClass(), true, true), shape);
+    EXPECT_EQ(ErrorHandler::getChildByName(Value(owner), "btn", &Container::staticClass()), first)
+        << "a subclass counts";
+    EXPECT_EQ(ErrorHandler::getChildByName(Value(owner), "art", &DisplayObject::staticClass(), true, true),
+              shape);
     EXPECT_TRUE(fatal.lines().empty());
 }
 
@@ -75,28 +79,34 @@ TEST_F(ErrorHandlerTest, GetChildByNameFailures) {
         {[&] { ErrorHandler::getChildByName(Value(notDisplayed), "x", nullptr, true, true); },
          R"(>>> Error [Type: Design] [Code: 100] Object of type "framework.sound::WavLoader" expects a child named "x".)"},
     };
-    for (const Case& c : cases) EXPECT_EQ(fatal.fatalMessage(c.call), c.expected);
+    for (const Case& c : cases)
+        EXPECT_EQ(fatal.fatalMessage(c.call), c.expected);
 }
 
 TEST_F(ErrorHandlerTest, GetChildByTypeAnswersTheFirstChildInChildOrder) {
     EXPECT_EQ(ErrorHandler::getChildByType(Value(owner), Clip::staticClass()), first);
     EXPECT_EQ(ErrorHandler::getChildByType(Value(owner), Panel::staticClass()), second);
     EXPECT_EQ(ErrorHandler::getChildByType(Value(owner), DisplayObject::staticClass()), shape);
-    EXPECT_EQ(fatal.fatalMessage([&] { ErrorHandler::getChildByType(Value(owner), Bitmap::staticClass(), true, true); }),
-              R"(>>> Error [Type: Design] [Code: 101] Object named "menu" expects a child with type "platform.display::Bitmap" on frame 1.)");
-    EXPECT_EQ(fatal.fatalMessage([&] { ErrorHandler::getChildByType(Value(shape), Shape::staticClass()); }),
-              R"(>>> Error [Type: Design] [Code: 101] Object of type "platform.display::Shape" expects a child with type "platform.display::Shape".)");
+    EXPECT_EQ(
+        fatal.fatalMessage(
+            [&] { ErrorHandler::getChildByType(Value(owner), Bitmap::staticClass(), true, true); }),
+        R"(>>> Error [Type: Design] [Code: 101] Object named "menu" expects a child with type "platform.display::Bitmap" on frame 1.)");
+    EXPECT_EQ(
+        fatal.fatalMessage([&] { ErrorHandler::getChildByType(Value(shape), Shape::staticClass()); }),
+        R"(>>> Error [Type: Design] [Code: 101] Object of type "platform.display::Shape" expects a child with type "platform.display::Shape".)");
 }
 
 TEST_F(ErrorHandlerTest, CheckAbstractStopsOnlyTheExactClass) {
     WavLoader concrete; // a subclass passes
     EXPECT_TRUE(fatal.lines().empty());
-    EXPECT_EQ(fatal.fatalMessage([] { Loader direct; }),
-              R"(>>> Error [Type: Internal] [Code: 1] Class "framework.sound::Loader" is abstract and thus cannot be directly instantiated.)");
+    EXPECT_EQ(
+        fatal.fatalMessage([] { Loader direct; }),
+        R"(>>> Error [Type: Internal] [Code: 1] Class "framework.sound::Loader" is abstract and thus cannot be directly instantiated.)");
     // An instance is checked by its own class.
     ErrorHandler::checkAbstract(Value(first), Container::staticClass());
-    EXPECT_EQ(fatal.fatalMessage([&] { ErrorHandler::checkAbstract(Value(first), Clip::staticClass()); }),
-              R"(>>> Error [Type: Internal] [Code: 1] Class "platform.display::Clip" is abstract and thus cannot be directly instantiated.)");
+    EXPECT_EQ(
+        fatal.fatalMessage([&] { ErrorHandler::checkAbstract(Value(first), Clip::staticClass()); }),
+        R"(>>> Error [Type: Internal] [Code: 1] Class "platform.display::Clip" is abstract and thus cannot be directly instantiated.)");
 }
 
 } // namespace

@@ -19,7 +19,7 @@ class Settings : public Object {
 class CustomError : public ErrorMessage {
     TAV_OBJECT_CLASS(CustomError, tav::fw::ErrorMessage, "tests")
 
-public:
+  public:
     CustomError() : ErrorMessage(staticClass()) {
         type = TYPE_INTERNAL;
         code = 4;
@@ -27,7 +27,7 @@ public:
 };
 
 class ErrorMessageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         library = ClipLibrary::make();
         test::SymbolBuilder box("Box", 5);
@@ -62,7 +62,8 @@ TEST_F(ErrorMessageTest, EveryErrorClassComposesItsMessage) {
         {"incompatible parameters", ErrorMethodIncompatibleParameters(Value(settings), "replaceChild").msg(),
          R"(>>> Error [Type: Internal] [Code: 3] Class "framework.info::Settings" has a method named "replaceChild" that received incompatible parameters.)"},
         {"parameter dependency", ErrorParamDependency(Value(settings), "game_name", "save_name").msg(),
-         ">>> Error [Type: Internal] [Code: 5] Object of type framework.info::Settings expects a set parameter "
+         ">>> Error [Type: Internal] [Code: 5] Object of type framework.info::Settings expects a set "
+         "parameter "
          "game_name prior to setting the parameter save_name."},
         {"named child, both flags", ErrorNoChildNamed(Value(panel), "b", true, true).msg(),
          R"(>>> Error [Type: Design] [Code: 100] Object named "a" expects a child named "b" on frame 3.)"},
@@ -79,19 +80,24 @@ TEST_F(ErrorMessageTest, EveryErrorClassComposesItsMessage) {
         {"named and typed child", ErrorNoChildNamedType(Value(panel), "b", bitmap, true, false).msg(),
          R"(>>> Error [Type: Design] [Code: 102] Object named "a" expects a child named "b" and with type "platform.display::Bitmap".)"},
         {"invalid location", ErrorInvalidLocation(*button).msg(),
-         ">>> Error [Type: Design] [Code: 107] Object of type platform.display::Container has an invalid location. "
+         ">>> Error [Type: Design] [Code: 107] Object of type platform.display::Container has an invalid "
+         "location. "
          "Parent info [ type : platform.display::Clip , name : a ]."},
         {"invalid location, no parent", ErrorInvalidLocation(*orphan).msg(),
-         ">>> Error [Type: Design] [Code: 107] Object of type platform.display::Bitmap has an invalid location. "
+         ">>> Error [Type: Design] [Code: 107] Object of type platform.display::Bitmap has an invalid "
+         "location. "
          "Parent info [ type : null , name : null ]."},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.msg, c.expected) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.msg, c.expected) << c.what;
 }
 
 TEST_F(ErrorMessageTest, TheFrameIsReadWhenTheMessageIsComposed) {
     ErrorNoChildNamed error(Value(panel), "b", true, true);
     panel->gotoAndStop(5);
-    EXPECT_EQ(error.msg(), R"(>>> Error [Type: Design] [Code: 100] Object named "a" expects a child named "b" on frame 5.)");
+    EXPECT_EQ(
+        error.msg(),
+        R"(>>> Error [Type: Design] [Code: 100] Object named "a" expects a child named "b" on frame 5.)");
 }
 
 TEST_F(ErrorMessageTest, CodesAndTypesFollowTheTable) {
@@ -109,13 +115,15 @@ TEST_F(ErrorMessageTest, CodesAndTypesFollowTheTable) {
     const ErrorNoChildType e101(Value(panel), Clip::staticClass());
     const ErrorNoChildNamedType e102(Value(panel), "x", Clip::staticClass());
     const ErrorInvalidLocation e107(*panel);
-    const Case cases[] = {{e1, 1, "Internal"},    {e2, 2, "Internal"},  {e3, 3, "Internal"},  {e5, 5, "Internal"},
-                          {e100, 100, "Design"}, {e101, 101, "Design"}, {e102, 102, "Design"}, {e107, 107, "Design"}};
+    const Case cases[] = {{e1, 1, "Internal"},   {e2, 2, "Internal"},   {e3, 3, "Internal"},
+                          {e5, 5, "Internal"},   {e100, 100, "Design"}, {e101, 101, "Design"},
+                          {e102, 102, "Design"}, {e107, 107, "Design"}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.e.code, c.code) << c.e.classInfo().name;
         EXPECT_EQ(c.e.type, c.type) << c.e.classInfo().name;
     }
-    EXPECT_TRUE(e102.isInstanceOf(ErrorNoChildNamed::staticClass())) << "the named-and-typed error is a named one";
+    EXPECT_TRUE(e102.isInstanceOf(ErrorNoChildNamed::staticClass()))
+        << "the named-and-typed error is a named one";
     EXPECT_FALSE(e101.isInstanceOf(ErrorNoChildNamed::staticClass()));
     EXPECT_EQ(ErrorNoChildNamedType::staticClass().qualifiedName, "framework.error::ErrorNoChildNamedType");
 }
@@ -132,7 +140,8 @@ TEST(ErrorPartsTest, PropertiesJoinWithAnd) {
         {std::nullopt, "btn", nullptr, R"( containing string "btn" in its name)"},
         {std::nullopt, std::nullopt, clip, R"( with type "platform.display::Clip")"},
         {"b", std::nullopt, clip, R"( named "b" and with type "platform.display::Clip")"},
-        {std::nullopt, "btn", clip, R"( containing string "btn" in its name and with type "platform.display::Clip")"},
+        {std::nullopt, "btn", clip,
+         R"( containing string "btn" in its name and with type "platform.display::Clip")"},
         {"b", "btn", nullptr, R"( named "b")"}, // a name wins over a contained text
         {std::nullopt, std::nullopt, nullptr, ""},
         {"", std::nullopt, nullptr, R"( named "")"},
@@ -156,11 +165,13 @@ TEST(ErrorPartsTest, SubjectActionAndAdditionalTexts) {
     EXPECT_EQ(EPSObjectClass(Value(nullptr)).text(), R"(Object of type "null")");
     EXPECT_EQ(ErrrorPartSubject("Unit", "menu").text(), R"(Unit "menu")");
 
-    EXPECT_EQ(ErrorPartAction(ErrorPartAction::VERB_EXPECTS, ErrorPartAction::COMP_COMPONENT_PARAMETER).text(),
-              " expects a component parameter");
+    EXPECT_EQ(
+        ErrorPartAction(ErrorPartAction::VERB_EXPECTS, ErrorPartAction::COMP_COMPONENT_PARAMETER).text(),
+        " expects a component parameter");
     EXPECT_EQ(ErrorPartAction(ErrorPartAction::VERB_IS_ABSTRACT).text(), " is abstract");
 
-    EXPECT_EQ(ErrorPartAdditional(std::string(ErrorPartAdditional::INVALID_VALUE)).text(), " that has an invalid value");
+    EXPECT_EQ(ErrorPartAdditional(std::string(ErrorPartAdditional::INVALID_VALUE)).text(),
+              " that has an invalid value");
     EXPECT_EQ(ErrorPartAdditional().text(), "");
     ErrorPartAdditional both(std::make_shared<Clip>());
     both.info = " as told";

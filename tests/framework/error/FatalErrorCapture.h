@@ -23,7 +23,7 @@ struct FatalExit {
 
 /// For the life of the object: fatal errors throw FatalExit, and debug-log lines are captured.
 class FatalErrorCapture {
-public:
+  public:
     FatalErrorCapture() {
         if (!Runtime::current()) _runtime.emplace(_clock);
         _previous = fw::GameError::setTerminator([](int code) { throw FatalExit{code}; });
@@ -67,7 +67,7 @@ public:
         return out[out.size() - 2];
     }
 
-private:
+  private:
     VirtualClock _clock{30};
     std::optional<Runtime> _runtime;
     fw::GameError::Terminator _previous;

@@ -1,8 +1,8 @@
 // The fatal path: the two lines, the wait on the application's clock, and the end of the program.
-#include "framework/error/GameError.h"
 #include "framework/error/ErrorHandler.h"
 #include "framework/error/Errors.h"
 #include "framework/error/FatalErrorCapture.h"
+#include "framework/error/GameError.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 
@@ -24,10 +24,13 @@ TEST(GameErrorTest, WritesTheMessageAndTheTerminationLineThenWaitsOnTheRuntimeCl
     setTimeout(100, [&] { ++timerRuns; });
     test::FatalErrorCapture fatal;
     const std::int64_t before = getTimer();
-    const auto lines = fatal.fatalLines([] { GameError::throwError(ErrorSingleton(Value(Clip::staticClass()))); });
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"(>>> Error [Type: Internal] [Code: 2] Class "platform.display::Clip" implements singleton and thus cannot be directly instantiated.)",
-                         "Forced program termination."}));
+    const auto lines =
+        fatal.fatalLines([] { GameError::throwError(ErrorSingleton(Value(Clip::staticClass()))); });
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"(>>> Error [Type: Internal] [Code: 2] Class "platform.display::Clip" implements singleton and thus cannot be directly instantiated.)",
+            "Forced program termination."}));
     EXPECT_EQ(getTimer() - before, GameError::EXIT_DELAY);
     EXPECT_EQ(clock.frames(), 1) << "no frame ran during the wait";
     EXPECT_EQ(timerRuns, 0) << "nothing else runs during the wait";
@@ -53,15 +56,16 @@ TEST(GameErrorTest, TheTerminatorCanBeReplacedAndRestored) {
 }
 
 class GameErrorDeathTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
 TEST_F(GameErrorDeathTest, TheRealEndExitsWithCodeZeroAfterTheDelay) {
     // No runtime: the wait runs on real time, as it would before any runtime exists.
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EXIT({ ErrorMessage plain; }, ::testing::ExitedWithCode(0),
-                R"(>>> Error \[Type: Internal\] \[Code: 1\] Class "framework\.error::ErrorMessage" is abstract and thus cannot be directly instantiated\.
+    EXPECT_EXIT(
+        { ErrorMessage plain; }, ::testing::ExitedWithCode(0),
+        R"(>>> Error \[Type: Internal\] \[Code: 1\] Class "framework\.error::ErrorMessage" is abstract and thus cannot be directly instantiated\.
 Forced program termination\.)");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(GameError::EXIT_DELAY));
 }

@@ -59,7 +59,8 @@ TEST(Memory, ListsUnderKeys) {
 
 TEST(Memory, Clearing) {
     const std::string id = Memory::registerId();
-    for (int i = 0; i < 3; ++i) Memory::storeValue(id, "k", i);
+    for (int i = 0; i < 3; ++i)
+        Memory::storeValue(id, "k", i);
     Memory::storeValue(id, "other", 1);
 
     Memory::clear(id, "k", 1);

@@ -1,8 +1,8 @@
 // The frame timer on a real entity and frame loop: units of a tenth of a second counted in frames,
 // delayed and periodic records, freezing, clearing, and the warnings before initialisation.
-#include "framework/timing/FrameTimer.h"
 #include "framework/entity/Entity.h"
 #include "framework/entity/StageFixture.h"
+#include "framework/timing/FrameTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ namespace tav::fw {
 namespace {
 
 class FrameTimerTest : public test::StageFixture {
-protected:
+  protected:
     explicit FrameTimerTest(int fps = 24) : StageFixture(fps) {
         owner = Entity::make<Entity>();
         stage().addChild(owner);
@@ -20,8 +20,8 @@ protected:
 
     /// A function that logs "name@units" at each call.
     Function rec(const std::string& name) {
-        return Function::make([this, name] { fired.push_back(name + "@" + std::to_string(timer().frameUnitCount())); },
-                              name);
+        return Function::make(
+            [this, name] { fired.push_back(name + "@" + std::to_string(timer().frameUnitCount())); }, name);
     }
     /// Runs frames until something fires (at most `limit`); answers how many ran.
     int framesUntilFired(int limit = 1000) {
@@ -44,7 +44,8 @@ TEST(FrameTimerUnits, SecondsAreFlooredToTenths) {
         double seconds;
         std::uint32_t units;
     };
-    for (Case c : {Case{1, 10}, Case{0.3, 2}, Case{0.7, 6}, Case{0.05, 0}, Case{0.5, 5}, Case{2, 20}, Case{0, 0}}) {
+    for (Case c :
+         {Case{1, 10}, Case{0.3, 2}, Case{0.7, 6}, Case{0.05, 0}, Case{0.5, 5}, Case{2, 20}, Case{0, 0}}) {
         EXPECT_EQ(FrameTimer::toUnits(c.seconds), c.units) << c.seconds;
     }
 }
@@ -82,7 +83,8 @@ TEST_F(FrameTimerTest, ZeroUnitDelaysAndPeriods) {
     timer().periodicCall(rec("no period"), 0.05, true, 1);
     frames(2 * 40);
     EXPECT_TRUE(fired.empty()) << "neither fires";
-    EXPECT_EQ(timer().recordCount(), 1u) << "the period's record goes when its duration ends; the delay stays";
+    EXPECT_EQ(timer().recordCount(), 1u)
+        << "the period's record goes when its duration ends; the delay stays";
     EXPECT_TRUE(timer().active());
     timer().clear();
     EXPECT_EQ(timer().recordCount(), 0u);
@@ -178,7 +180,7 @@ TEST(FrameTimerWarnings, BeforeInitialisationThereIsOnlyAWarning) {
 }
 
 class SlowFrameTimerTest : public FrameTimerTest {
-protected:
+  protected:
     SlowFrameTimerTest() : FrameTimerTest(8) {}
 };
 

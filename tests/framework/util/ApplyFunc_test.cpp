@@ -18,7 +18,8 @@ TEST(ApplyFunc, ExtraArgumentsPerClass) {
     std::vector<std::string> calls;
     auto record = [&](Args a) {
         std::string line;
-        for (const Value& v : a) line += v.toString() + ";";
+        for (const Value& v : a)
+            line += v.toString() + ";";
         calls.push_back(line);
     };
     Value classes = Value::list({classes::number(), classes::string()});
@@ -35,7 +36,8 @@ TEST(ApplyFunc, ExtraArgumentsPerClass) {
 
 TEST(ApplyFunc, AListClassReceivesWholeLists) {
     int calls = 0;
-    Util::applyFunc(Value::list({1, 2}), Value(classes::array()), Value::list({Function::make([&] { ++calls; })}));
+    Util::applyFunc(Value::list({1, 2}), Value(classes::array()),
+                    Value::list({Function::make([&] { ++calls; })}));
     EXPECT_EQ(calls, 1);
 }
 

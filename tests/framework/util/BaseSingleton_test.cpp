@@ -14,7 +14,7 @@ namespace {
 class Gateway : public BaseSingleton {
     TAV_OBJECT_CLASS(Gateway, tav::fw::BaseSingleton, "tests")
 
-public:
+  public:
     Gateway() : lockedWhenMade(isLocked()) {}
     static Gateway& singleton() {
         static std::shared_ptr<Gateway> instance;
@@ -29,7 +29,7 @@ public:
 class Manager : public BaseSingleton {
     TAV_OBJECT_CLASS(Manager, tav::fw::BaseSingleton, "tests")
 
-public:
+  public:
     explicit Manager(bool failInside = false) {
         if (isLocked()) GameError::throwError(ErrorSingleton(Value(staticClass())));
         if (failInside) throw std::runtime_error("construction failed");
@@ -50,8 +50,9 @@ TEST(BaseSingletonTest, OneFlagForAllSingletonClassesAndConstructionFromElsewher
     test::FatalErrorCapture fatal;
     EXPECT_NE(Manager::make(false), nullptr);
     EXPECT_TRUE(fatal.lines().empty());
-    EXPECT_EQ(fatal.fatalMessage([] { Manager direct; }),
-              R"(>>> Error [Type: Internal] [Code: 2] Class "tests::Manager" implements singleton and thus cannot be directly instantiated.)");
+    EXPECT_EQ(
+        fatal.fatalMessage([] { Manager direct; }),
+        R"(>>> Error [Type: Internal] [Code: 2] Class "tests::Manager" implements singleton and thus cannot be directly instantiated.)");
 
     // A construction that fails still closes the lock.
     EXPECT_THROW(Manager::make(true), std::runtime_error);

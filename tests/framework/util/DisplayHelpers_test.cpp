@@ -43,7 +43,7 @@ TEST(BitmapSmoothTest, SmoothsEveryBitmapAtAnyDepth) {
 }
 
 class AutoMouseEventDisableTest : public ::testing::Test {
-protected:
+  protected:
     VirtualClock clock{30};
     Runtime runtime{clock};
     Stage& stage = runtime.stage();
@@ -89,7 +89,8 @@ TEST_F(AutoMouseEventDisableTest, MefAndMcfTagsTurnPointerInputOff) {
 
 TEST(CacheAsBitmapTest, CachesTaggedClipsInnermostFirstAndTakesThemAway) {
     auto entity = named("unit_cache");
-    auto bg = named("bg_cache"), notTagged = named("cached_bg"), holder = named("a"), deep = named("deep_cache");
+    auto bg = named("bg_cache"), notTagged = named("cached_bg"), holder = named("a"),
+         deep = named("deep_cache");
     holder->addChild(deep);
     auto box = named<Container>("box_cache"); // not a clip: neither tested nor entered
     auto insideBox = named("inside_cache");
@@ -101,7 +102,8 @@ TEST(CacheAsBitmapTest, CachesTaggedClipsInnermostFirstAndTakesThemAway) {
 
     CacheAsBitmap cache(*entity);
     std::vector<std::string> order;
-    for (const auto& c : cache.cachedElements()) order.push_back(c->name());
+    for (const auto& c : cache.cachedElements())
+        order.push_back(c->name());
     EXPECT_EQ(order, (std::vector<std::string>{"bg_cache", "deep_cache", "unit_cache"}));
     EXPECT_TRUE(bg->cacheAsBitmap());
     EXPECT_TRUE(entity->cacheAsBitmap());

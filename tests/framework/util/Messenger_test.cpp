@@ -11,11 +11,11 @@ namespace tav::fw {
 namespace {
 
 class MessengerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Messenger::beginRun(); }
     const std::vector<std::string>& lines() const { return _log.lines(); }
 
-private:
+  private:
     test::LogCapture _log;
 };
 
@@ -37,10 +37,10 @@ TEST_F(MessengerTest, TheFirstClassLevelMessageOfTheRunIsPrecededBySeparatorLine
     Messenger::engineShow(true);
     Messenger::engineWebConsoleShow("page", 2);
     Messenger::engineShow();
-    EXPECT_EQ(lines(), (std::vector<std::string>{"[Logger] Message: before", "------------------------",
-                                                 "[Engine] Message: Game name: tavirelle",
-                                                 "[Engine] Message: true", "[Engine] Message: page 2",
-                                                 "[Engine] Message: "}));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"[Logger] Message: before", "------------------------",
+                                        "[Engine] Message: Game name: tavirelle", "[Engine] Message: true",
+                                        "[Engine] Message: page 2", "[Engine] Message: "}));
 }
 
 TEST_F(MessengerTest, APageMessageCanOpenTheRun) {

@@ -17,7 +17,8 @@ namespace {
 
 std::vector<double> numbers(const ListRef& list) {
     std::vector<double> out;
-    for (const Value& v : *list) out.push_back(v.number());
+    for (const Value& v : *list)
+        out.push_back(v.number());
     return out;
 }
 
@@ -27,7 +28,7 @@ void expectNear(Point a, Point b, const char* what) {
 }
 
 class UtilGeometryTest : public ::testing::Test {
-protected:
+  protected:
     VirtualClock clock{30};
     Runtime runtime{clock};
     Stage& stage = runtime.stage();
@@ -45,7 +46,8 @@ TEST_F(UtilGeometryTest, RotationsAddUpTheTree) {
 }
 
 TEST_F(UtilGeometryTest, LocalizingPointsAndMatrices) {
-    auto a = std::make_shared<Container>(), b = std::make_shared<Container>(), inA = std::make_shared<Container>();
+    auto a = std::make_shared<Container>(), b = std::make_shared<Container>(),
+         inA = std::make_shared<Container>();
     a->setPosition(100, 50);
     a->setScaleX(2);
     b->setPosition(-10, 20);
@@ -57,7 +59,8 @@ TEST_F(UtilGeometryTest, LocalizingPointsAndMatrices) {
 
     const Point local = Util::localizePoint(*b, *inA, {1, 2});
     expectNear(b->localToGlobal(local), inA->localToGlobal({1, 2}), "the same stage point");
-    expectNear(Util::localizePoint(*b, *inA), b->globalToLocal(inA->localToGlobal({0, 0})), "default: the origin");
+    expectNear(Util::localizePoint(*b, *inA), b->globalToLocal(inA->localToGlobal({0, 0})),
+               "default: the origin");
 
     for (bool cached : {false, true}) {
         inA->setCacheAsBitmap(cached);
@@ -73,10 +76,11 @@ TEST(UtilAngleTest, BetterAngleTargetAndStepping) {
     struct Case {
         double current, target, expected;
     };
-    const Case better[] = {{350, 10, 370}, {10, 350, -10}, {0, 180, 180}, {0, 181, -179},
+    const Case better[] = {{350, 10, 370},    {10, 350, -10}, {0, 180, 180}, {0, 181, -179},
                            {-350, -10, -370}, {720, 10, 730}, {45, 90, 90}};
     for (const Case& c : better)
-        EXPECT_DOUBLE_EQ(Util::findBetterAngleTarget(c.current, c.target), c.expected) << c.current << " -> " << c.target;
+        EXPECT_DOUBLE_EQ(Util::findBetterAngleTarget(c.current, c.target), c.expected)
+            << c.current << " -> " << c.target;
 
     EXPECT_DOUBLE_EQ(Util::incrementAngleToTarget(350, 10, 15), 365);
     EXPECT_DOUBLE_EQ(Util::incrementAngleToTarget(365, 10, 15), 370);

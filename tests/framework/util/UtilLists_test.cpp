@@ -11,9 +11,13 @@
 namespace tav::fw {
 namespace {
 
-ListRef list(std::initializer_list<Value> items) { return Value::list(items).listRef(); }
+ListRef list(std::initializer_list<Value> items) {
+    return Value::list(items).listRef();
+}
 
-std::string text(const ListRef& l) { return Value(l).toString(); }
+std::string text(const ListRef& l) {
+    return Value(l).toString();
+}
 
 TEST(UtilListsTest, CompareArraysSortsBothInPlace) {
     ListRef a = list({3, 1, 2}), b = list({2, 3, 1});
@@ -70,12 +74,22 @@ TEST(UtilListsTest, IsEmpty) {
         bool empty;
     };
     const Case cases[] = {
-        {Value(), true},           {nullptr, true},        {false, true},         {0, true},
-        {"", true},                {Value::list(), true},  {"x", false},          {Value::list({0}), false},
-        {Value::map(), true},      {Value::map({{"length", 2}}), false},           {Value::map({{"length", 0}}), true},
-        {5, true},                 {true, true}, // no length
+        {Value(), true},
+        {nullptr, true},
+        {false, true},
+        {0, true},
+        {"", true},
+        {Value::list(), true},
+        {"x", false},
+        {Value::list({0}), false},
+        {Value::map(), true},
+        {Value::map({{"length", 2}}), false},
+        {Value::map({{"length", 0}}), true},
+        {5, true},
+        {true, true}, // no length
     };
-    for (const Case& c : cases) EXPECT_EQ(Util::isEmpty(c.v), c.empty) << c.v.toString();
+    for (const Case& c : cases)
+        EXPECT_EQ(Util::isEmpty(c.v), c.empty) << c.v.toString();
 }
 
 TEST(UtilListsTest, MapsAndTexts) {

@@ -31,18 +31,20 @@ std::shared_ptr<Shape> square(const std::string& name, double size, double x = 0
 
 std::vector<std::string> names(const Util::DisplayList& list) {
     std::vector<std::string> out;
-    for (const auto& o : list) out.push_back(o->name());
+    for (const auto& o : list)
+        out.push_back(o->name());
     return out;
 }
 
 std::vector<std::string> childNames(const Container& c) {
     std::vector<std::string> out;
-    for (const auto& o : c.children()) out.push_back(o->name());
+    for (const auto& o : c.children())
+        out.push_back(o->name());
     return out;
 }
 
 class UtilPlacementTest : public ::testing::Test {
-protected:
+  protected:
     VirtualClock clock{30};
     Runtime runtime{clock};
     Stage& stage = runtime.stage();
@@ -61,7 +63,8 @@ TEST_F(UtilPlacementTest, RelocateKeepsTheObjectWhereItIsShown) {
     from->addChild(mover);
     const Point shownBefore = mover->localToGlobal({3, 4});
     std::vector<std::string> calls;
-    Util::relocate(mover, *to, 0, Function::make([&] { calls.push_back(mover->parent() ? "in a parent" : "free"); }));
+    Util::relocate(mover, *to, 0,
+                   Function::make([&] { calls.push_back(mover->parent() ? "in a parent" : "free"); }));
     EXPECT_EQ(mover->parent(), to.get());
     EXPECT_EQ(childNames(*to), (std::vector<std::string>{"mover", "existing"}));
     EXPECT_EQ(calls, std::vector<std::string>{"free"}) << "called between leaving and adding";
@@ -105,7 +108,8 @@ TEST_F(UtilPlacementTest, PositionsRotationAndAddingAtAPosition) {
 
 TEST_F(UtilPlacementTest, AddChildUnderAndAboveAReference) {
     auto parent = box("parent");
-    for (const char* n : {"a", "ref", "c"}) parent->addChild(box(n));
+    for (const char* n : {"a", "ref", "c"})
+        parent->addChild(box(n));
     DisplayObject& ref = *parent->getChildByName("ref");
     ref.setPosition(7, 8);
 
@@ -139,15 +143,16 @@ TEST_F(UtilPlacementTest, AddChildUnderAndAboveAReference) {
     parent->addChild(deepHolder);
     Util::addChildUnderNested(*parent, box("nestedBelow"), *deep);
     Util::addChildAboveNested(*parent, box("nestedAbove"), *deep);
-    EXPECT_EQ(childNames(*parent),
-              (std::vector<std::string>{"below", "c", "ref", "a", "above", "nestedBelow", "holder", "nestedAbove"}));
+    EXPECT_EQ(childNames(*parent), (std::vector<std::string>{"below", "c", "ref", "a", "above", "nestedBelow",
+                                                             "holder", "nestedAbove"}));
     Util::addChildUnderNested(*parent, box("nowhere"), *loose);
     EXPECT_EQ(parent->numChildren(), 8);
 }
 
 TEST_F(UtilPlacementTest, RemoveReplaceAndFindChildContaining) {
     auto parent = box("parent");
-    for (const char* n : {"a", "b", "c"}) parent->addChild(box(n));
+    for (const char* n : {"a", "b", "c"})
+        parent->addChild(box(n));
     auto inner = box("inner");
     static_cast<Container*>(parent->getChildByName("b"))->addChild(inner);
 
@@ -193,12 +198,13 @@ TEST_F(UtilPlacementTest, PathsAndAncestors) {
         {a.get(), ".", nullptr, a.get()},
         {a.get(), "./../b", nullptr, b.get()},
         {inB.get(), "/root/btn_big/a", nullptr, a.get()}, // from the topmost ancestor: the stage
-        {inB.get(), "/a", button.get(), a.get()},        // from the given root
+        {inB.get(), "/a", button.get(), a.get()},         // from the given root
         {inB.get(), "/", nullptr, &stage},
         {a.get(), "../../../../..", nullptr, nullptr},
         {a.get(), "x", nullptr, nullptr}, // a has no children
     };
-    for (const Case& c : cases) EXPECT_EQ(Util::getDisplayObjectByPath(*c.start, c.path, c.root), c.expected) << c.path;
+    for (const Case& c : cases)
+        EXPECT_EQ(Util::getDisplayObjectByPath(*c.start, c.path, c.root), c.expected) << c.path;
 
     EXPECT_EQ(Util::getRoot(*inB), &stage);
     auto detached = box("detached"), leaf = box("leaf");
@@ -208,7 +214,8 @@ TEST_F(UtilPlacementTest, PathsAndAncestors) {
     EXPECT_EQ(Util::findAncestorOfClass(*inB, Button::staticClass()), button.get());
     EXPECT_EQ(Util::findAncestorOfClass(*button, Button::staticClass()), nullptr);
     EXPECT_EQ(Util::findAncestorOfClass(*button, Button::staticClass(), true), button.get());
-    EXPECT_EQ(Util::getParentByType(*button, Button::staticClass()), button.get()) << "from the object itself";
+    EXPECT_EQ(Util::getParentByType(*button, Button::staticClass()), button.get())
+        << "from the object itself";
     EXPECT_EQ(Util::getParentByType(*inB, Stage::staticClass()), nullptr) << "never the root of the tree";
     EXPECT_EQ(Util::getAncestorByName(*inB, "btn_big"), button.get());
     EXPECT_EQ(Util::getAncestorByName(*inB, "big"), nullptr);
@@ -238,7 +245,8 @@ TEST_F(UtilPlacementTest, ChildLookupsByNameAndType) {
     EXPECT_EQ(Util::getChildrenByNameRec(*top, "btn_2")[0], deepBtn) << "matches inside a child come first";
     EXPECT_EQ(names(Util::getChildrenByNameRec(*top, "btn", true)),
               (std::vector<std::string>{"btn_1", "btn_2", "btn_2", "holder_btn"}));
-    EXPECT_EQ(names(Util::getChildrenByTypeRec(*top, Button::staticClass())), (std::vector<std::string>{"btn_1", "btn_2"}));
+    EXPECT_EQ(names(Util::getChildrenByTypeRec(*top, Button::staticClass())),
+              (std::vector<std::string>{"btn_1", "btn_2"}));
     EXPECT_EQ(names(Util::getChildrenByTypeRec(*top, Container::staticClass())),
               (std::vector<std::string>{"btn_1", "btn_2", "btn_2", "holder_btn"}));
     EXPECT_TRUE(Util::hasChildNameType(*top, "btn_1", Button::staticClass()));
@@ -248,7 +256,8 @@ TEST_F(UtilPlacementTest, ChildLookupsByNameAndType) {
 
 TEST_F(UtilPlacementTest, ObjectsUnderAPointByClass) {
     // outer (Button) > inner (Button) > two overlapping squares; a second button in front elsewhere.
-    auto outer = std::make_shared<Button>(), inner = std::make_shared<Button>(), side = std::make_shared<Button>();
+    auto outer = std::make_shared<Button>(), inner = std::make_shared<Button>(),
+         side = std::make_shared<Button>();
     outer->setName("outer");
     inner->setName("inner");
     side->setName("side");
@@ -267,14 +276,16 @@ TEST_F(UtilPlacementTest, ObjectsUnderAPointByClass) {
               (std::vector<std::string>{"side", "inner", "outer"}));
     EXPECT_EQ(names(Util::getObjectsUnderPointByClass(stage, {40, 40}, button, 2)),
               (std::vector<std::string>{"side", "inner"}));
-    EXPECT_EQ(names(Util::getObjectsUnderPointByClass(stage, {5, 5}, button)), (std::vector<std::string>{"inner"}));
+    EXPECT_EQ(names(Util::getObjectsUnderPointByClass(stage, {5, 5}, button)),
+              (std::vector<std::string>{"inner"}));
     EXPECT_EQ(names(Util::getObjectsUnderPointByClass(stage, {5, 5}, button, 0, nullptr, false)),
               (std::vector<std::string>{"inner", "outer"}));
 
     Util::DisplayList exclusion{side};
     EXPECT_EQ(names(Util::getObjectsUnderPointByClass(*outer, {40, 40}, button, 0, &exclusion)),
               (std::vector<std::string>{"inner", "outer"}));
-    EXPECT_EQ(names(exclusion), (std::vector<std::string>{"side", "inner", "outer"})) << "the caller's list grows";
+    EXPECT_EQ(names(exclusion), (std::vector<std::string>{"side", "inner", "outer"}))
+        << "the caller's list grows";
     EXPECT_TRUE(Util::getObjectsUnderPointByClass(*box("offStage"), {40, 40}, button).empty());
     EXPECT_TRUE(Util::getObjectsUnderPointByClass(stage, {500, 500}, button).empty());
 }
@@ -295,7 +306,8 @@ TEST_F(UtilPlacementTest, PointerAndChildListPrint) {
     const auto lines = debugLog().captured();
     debugLog().setCapture(false);
     debugLog().clearCaptured();
-    EXPECT_EQ(lines, (std::vector<std::string>{"----------", "NumChildren: 2", "Child[0]: platform.display::Shape art",
+    EXPECT_EQ(lines, (std::vector<std::string>{"----------", "NumChildren: 2",
+                                               "Child[0]: platform.display::Shape art",
                                                "Child[1]: platform.display::Clip ", "----------"}));
 }
 

@@ -13,7 +13,7 @@ namespace tav::fw {
 namespace {
 
 class UtilRandomTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved = randomSource().seedValue();
         randomSource().seed(12345);
@@ -24,20 +24,23 @@ protected:
 
 std::vector<double> numbers(const ListRef& list) {
     std::vector<double> out;
-    for (const Value& v : *list) out.push_back(v.number());
+    for (const Value& v : *list)
+        out.push_back(v.number());
     return out;
 }
 
 TEST_F(UtilRandomTest, RandomRangeIntIsUniformOverTheWholeRange) {
     constexpr int draws = 63 * 2000;
     std::map<std::int64_t, int> counts;
-    for (int i = 0; i < draws; ++i) ++counts[Util::randomRangeInt(0, 62)];
+    for (int i = 0; i < draws; ++i)
+        ++counts[Util::randomRangeInt(0, 62)];
     ASSERT_EQ(counts.size(), 63u);
     EXPECT_EQ(counts.begin()->first, 0);
     EXPECT_EQ(counts.rbegin()->first, 62) << "never 63";
     // Chi-square with 62 degrees of freedom: 100 is far beyond the 99.9% point (about 98).
     double chi = 0;
-    for (const auto& [value, n] : counts) chi += (n - 2000.0) * (n - 2000.0) / 2000.0;
+    for (const auto& [value, n] : counts)
+        chi += (n - 2000.0) * (n - 2000.0) / 2000.0;
     EXPECT_LT(chi, 100);
 
     for (int i = 0; i < 1000; ++i) {
@@ -59,7 +62,8 @@ TEST_F(UtilRandomTest, ASeedReplaysTheSameChoices) {
         std::vector<double> out;
         out.push_back(Util::randomRange(0, 1));
         out.push_back(static_cast<double>(Util::randomRangeInt(1, 6)));
-        for (double d : numbers(Util::getNDistinctRandomFromIntRange(1, 10, 4))) out.push_back(d);
+        for (double d : numbers(Util::getNDistinctRandomFromIntRange(1, 10, 4)))
+            out.push_back(d);
         return out;
     };
     randomSource().seed(99);
@@ -76,12 +80,14 @@ TEST_F(UtilRandomTest, ChoosingAndPoppingElements) {
 
     ListRef list = Value::list({"a", "b", "c"}).listRef();
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(Util::randomFromArray(list).string());
+    for (int i = 0; i < 200; ++i)
+        seen.insert(Util::randomFromArray(list).string());
     EXPECT_EQ(seen, (std::set<std::string>{"a", "b", "c"}));
     EXPECT_EQ(list->size(), 3u);
 
     std::set<std::string> popped;
-    while (!list->empty()) popped.insert(Util::popRandomFromArray(list).string());
+    while (!list->empty())
+        popped.insert(Util::popRandomFromArray(list).string());
     EXPECT_EQ(popped, (std::set<std::string>{"a", "b", "c"}));
 }
 
@@ -105,7 +111,8 @@ TEST_F(UtilRandomTest, DistinctDrawsFromRangesAndLists) {
     EXPECT_EQ(Util::getNDistinctRandomFromArray(nullptr, 0), nullptr);
     const ListRef picked = Util::getNDistinctRandomFromArray(list, 4);
     std::set<std::string> all;
-    for (const Value& v : *picked) all.insert(v.string());
+    for (const Value& v : *picked)
+        all.insert(v.string());
     EXPECT_EQ(all, (std::set<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(list->size(), 4u) << "the list is left as it was";
 }

@@ -54,7 +54,8 @@ TEST(UtilClassesTest, ClassesAndNewInstances) {
 
     const Value byName = Util::creatObjectByClassName("tests::Marker");
     EXPECT_TRUE(byName.isDisplay() && &byName.display()->classInfo() == &Marker::staticClass());
-    EXPECT_TRUE(Util::creatObjectByClassName("Clip").displayAs<Clip>() != nullptr) << "short names resolve too";
+    EXPECT_TRUE(Util::creatObjectByClassName("Clip").displayAs<Clip>() != nullptr)
+        << "short names resolve too";
     EXPECT_TRUE(Util::creatObjectByClassName("Array").isList());
 
     LogCapture log;
@@ -62,13 +63,14 @@ TEST(UtilClassesTest, ClassesAndNewInstances) {
     EXPECT_TRUE(Util::sameInstance(Value(std::make_shared<Record>())).isNull());
     EXPECT_TRUE(Util::sameInstance(Value()).isNull());
     EXPECT_TRUE(Util::creatObjectByClassName("platform.display::DisplayObject").isNull());
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
-                               "Util.creatObjectByClassName: no class named \"nowhere::Nothing\"",
-                               "Util.sameInstance: the class \"tests::Record\" cannot be made without arguments",
-                               "Util.sameInstance: undefined has no class",
-                               "Util.creatObjectByClassName: the class \"platform.display::DisplayObject\" cannot be "
-                               "made without arguments",
-                           }));
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{
+                  "Util.creatObjectByClassName: no class named \"nowhere::Nothing\"",
+                  "Util.sameInstance: the class \"tests::Record\" cannot be made without arguments",
+                  "Util.sameInstance: undefined has no class",
+                  "Util.creatObjectByClassName: the class \"platform.display::DisplayObject\" cannot be "
+                  "made without arguments",
+              }));
 }
 
 TEST(UtilClassesTest, ClassExtendsClass) {
@@ -149,7 +151,7 @@ TEST(UtilEventsTest, InvisibleEnterFrameIsStoppedOffTheStageOnly) {
 }
 
 class UtilCloneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         library = ClipLibrary::make();
         test::SymbolBuilder grand("Grand", 4);
@@ -158,7 +160,9 @@ protected:
         kid.clip(1, grandSymbol, "grand", 1, 5);
         const Symbol* kidSymbol = test::add(*library, kid);
         test::SymbolBuilder parent("Parent", 1);
-        parent.clip(1, kidSymbol, "k1", 1, 1, {}, 0).square(2, "art", 1, 1, {}, 1).clip(3, kidSymbol, "k2", 1, 1, {}, 2);
+        parent.clip(1, kidSymbol, "k1", 1, 1, {}, 0)
+            .square(2, "art", 1, 1, {}, 1)
+            .clip(3, kidSymbol, "k2", 1, 1, {}, 2);
         test::add(*library, parent);
         source = library->create("Parent");
         destination = library->create("Parent");

@@ -11,10 +11,10 @@ namespace tav::fw {
 namespace {
 
 class WarningTest : public ::testing::Test {
-protected:
+  protected:
     const std::vector<std::string>& lines() const { return _log.lines(); }
 
-private:
+  private:
     test::LogCapture _log;
 };
 
@@ -25,13 +25,14 @@ TEST_F(WarningTest, OneLinePerWarningWithTheValuesJoinedBySpaces) {
     Warning::show("Flags", true, 3, 0.25, nullptr, Value::list({1, 2}));
     const List asList{"a", "b"};
     Warning::show("List", asList);
-    EXPECT_EQ(lines(), (std::vector<std::string>{
-                           R"([FrameTimer] Warning: Function " delayedCall " called before object initialization.)",
-                           R"([SoundManager] Warning: Attempted to play an unregistered sound "boom")",
-                           "[Unit] Warning:",
-                           "[Flags] Warning: true 3 0.25 null 1,2",
-                           "[List] Warning: a b",
-                       }));
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{
+                  R"([FrameTimer] Warning: Function " delayedCall " called before object initialization.)",
+                  R"([SoundManager] Warning: Attempted to play an unregistered sound "boom")",
+                  "[Unit] Warning:",
+                  "[Flags] Warning: true 3 0.25 null 1,2",
+                  "[List] Warning: a b",
+              }));
 }
 
 } // namespace

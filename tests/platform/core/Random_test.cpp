@@ -52,12 +52,14 @@ TEST(RandomTest, DrawsAreFixedFunctionsOfTheEngineOutput) {
     };
     for (const Case& c : cases) {
         Random r(5489);
-        for (int i = 0; i < 9999; ++i) (void)r.next();
+        for (int i = 0; i < 9999; ++i)
+            (void)r.next();
         EXPECT_EQ(c.draw(r), c.expected) << c.what;
     }
 
     Random full(5489);
-    for (int i = 0; i < 9999; ++i) (void)full.next();
+    for (int i = 0; i < 9999; ++i)
+        (void)full.next();
     constexpr auto min = std::numeric_limits<std::int64_t>::min();
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
     EXPECT_EQ(static_cast<std::uint64_t>(full.intBetween(min, max)) - static_cast<std::uint64_t>(min),
@@ -130,7 +132,8 @@ TEST(RandomTest, ProcessWideSourceCanBeReseeded) {
     EXPECT_EQ(&source, &randomSource());
     source.seed(123);
     Random reference(123);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(source.next(), reference.next());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(source.next(), reference.next());
 }
 
 } // namespace

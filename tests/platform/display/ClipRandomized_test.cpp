@@ -14,12 +14,13 @@ namespace {
 class CountingClip : public Clip {
     TAV_CLASS(CountingClip, Clip, "tests")
 
-public:
+  public:
     std::vector<int> entries;
 
-protected:
+  protected:
     void construct() override {
-        for (int f = 1; f <= totalFrames(); ++f) addFrameScript(f, [this, f] { entries.push_back(f); });
+        for (int f = 1; f <= totalFrames(); ++f)
+            addFrameScript(f, [this, f] { entries.push_back(f); });
     }
 };
 
@@ -85,7 +86,8 @@ TEST(ClipRandomizedTest, ChildrenScriptsAndObjectsFollowTheSymbolOnEveryStep) {
                 int id = std::stoi(child->name().substr(1));
                 actual.insert(id);
                 // Same object while its placement lasts, a new one after it ended.
-                bool continuing = spans[id].first <= before && before <= spans[id].second && objects.count(id);
+                bool continuing =
+                    spans[id].first <= before && before <= spans[id].second && objects.count(id);
                 if (continuing) {
                     EXPECT_EQ(objects[id], child) << "placement " << id << " step " << step;
                 } else {

@@ -19,7 +19,7 @@ std::function<void(Clip&, int)> g_onFrame;
 class ScriptedClip : public Clip {
     TAV_CLASS(ScriptedClip, Clip, "tests")
 
-protected:
+  protected:
     void construct() override {
         for (int f = 1; f <= totalFrames(); ++f) {
             addFrameScript(f, [this, f] {
@@ -31,7 +31,7 @@ protected:
 };
 
 class ClipTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ClassRegistry::global().add<ScriptedClip>();
         g_log.clear();
@@ -179,7 +179,8 @@ TEST_F(ClipTest, AChildScriptMovingItsParentOnReplacesTheParentsEntry) {
     };
     g_log.clear();
     root->gotoAndStop(2);
-    EXPECT_EQ((std::vector<std::string>{"Kid:1", "Root:3"}), g_log) << "frame 2's script is skipped: the clip left it";
+    EXPECT_EQ((std::vector<std::string>{"Kid:1", "Root:3"}), g_log)
+        << "frame 2's script is skipped: the clip left it";
 }
 
 TEST_F(ClipTest, ChildRemovedByCodeIsNotRebuiltUntilItsPlacementEnds) {
@@ -207,7 +208,8 @@ TEST_F(ClipTest, ChildrenAddedByCodeStayOnTopAcrossFrames) {
     root->addChild(extra);
     root->gotoAndStop(2);
     std::vector<std::string> names;
-    for (const auto& c : root->children()) names.push_back(c->name());
+    for (const auto& c : root->children())
+        names.push_back(c->name());
     EXPECT_EQ((std::vector<std::string>{"back", "middle", "front", "extra"}), names);
 }
 

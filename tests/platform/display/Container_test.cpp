@@ -14,7 +14,8 @@ std::shared_ptr<Container> named(const std::string& n) {
 
 std::vector<std::string> names(const Container& c) {
     std::vector<std::string> out;
-    for (const auto& ch : c.children()) out.push_back(ch->name());
+    for (const auto& ch : c.children())
+        out.push_back(ch->name());
     return out;
 }
 
@@ -66,12 +67,13 @@ TEST(ContainerTest, TreeEventsReachEveryObjectOfTheSubtree) {
     branch->addChild(leaf);
     std::vector<std::string> log;
     for (auto* o : {branch.get(), leaf.get()}) {
-        for (const char* type : {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
+        for (const char* type :
+             {Event::ADDED, Event::ADDED_TO_STAGE, Event::REMOVED, Event::REMOVED_FROM_STAGE}) {
             o->addEventListener(type, Listener::make([&log, o](Event& e) {
-                log.push_back(o->name() + " " + e.type() + " " +
-                              static_cast<DisplayObject*>(e.target())->name() +
-                              (o->stage() ? " on" : " off"));
-            }));
+                                    log.push_back(o->name() + " " + e.type() + " " +
+                                                  static_cast<DisplayObject*>(e.target())->name() +
+                                                  (o->stage() ? " on" : " off"));
+                                }));
         }
     }
     stage->addChild(branch);

@@ -40,7 +40,8 @@ VectorPath ring() {
     return p;
 }
 
-std::shared_ptr<Container> box(const std::string& name, double x, double y, std::shared_ptr<DisplayObject> art) {
+std::shared_ptr<Container> box(const std::string& name, double x, double y,
+                               std::shared_ptr<DisplayObject> art) {
     auto c = std::make_shared<Container>();
     c->setName(name);
     c->setPosition(x, y);
@@ -49,7 +50,7 @@ std::shared_ptr<Container> box(const std::string& name, double x, double y, std:
 }
 
 class HitTest : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(800, 600, 30);
     std::string targetName(double x, double y) {
         DisplayObject* t = stage->hitTarget({x, y});
@@ -60,20 +61,25 @@ protected:
 TEST_F(HitTest, ConcaveShapesAndHolesTakeOnlyTheirFilledArea) {
     stage->addChild(box("c", 100, 100, shapeOf(cShape())));
     stage->addChild(box("ring", 300, 100, shapeOf(ring())));
-    stage->addChild(box("ringOdd", 500, 100, shapeOf([] {
-        VectorPath p = VectorPath::rect(0, 0, 30, 30);
-        p.append(VectorPath::rect(10, 10, 10, 10)); // same direction: a hole only under even-odd
-        return p;
-    }(), FillRule::EvenOdd)));
+    stage->addChild(
+        box("ringOdd", 500, 100,
+            shapeOf(
+                [] {
+                    VectorPath p = VectorPath::rect(0, 0, 30, 30);
+                    p.append(VectorPath::rect(10, 10, 10, 10)); // same direction: a hole only under even-odd
+                    return p;
+                }(),
+                FillRule::EvenOdd)));
     struct Case {
         double x, y;
         std::string expected;
     } cases[] = {
-        {105, 105, "c"},      {125, 115, "stage"}, // inside the notch's bounding box, outside the shape
-        {125, 125, "c"},      {315, 115, "stage"}, {305, 105, "ring"},
-        {515, 115, "stage"},  {505, 125, "ringOdd"}, {50, 50, "stage"},
+        {105, 105, "c"},     {125, 115, "stage"}, // inside the notch's bounding box, outside the shape
+        {125, 125, "c"},     {315, 115, "stage"},   {305, 105, "ring"},
+        {515, 115, "stage"}, {505, 125, "ringOdd"}, {50, 50, "stage"},
     };
-    for (const auto& c : cases) EXPECT_EQ(targetName(c.x, c.y), c.expected) << c.x << "," << c.y;
+    for (const auto& c : cases)
+        EXPECT_EQ(targetName(c.x, c.y), c.expected) << c.x << "," << c.y;
 }
 
 TEST_F(HitTest, TopmostVisibleWinsAndInvisibleObjectsAreSkipped) {
@@ -102,10 +108,11 @@ TEST_F(HitTest, MouseSettingsDecideTheTarget) {
         std::string atInner, atOuterArt;
     } cases[] = {
         {true, true, true, "inner", "outer"},
-        {false, true, true, "outer", "outer"},   // children off: the container is the target
-        {true, true, false, "under", "outer"},   // a disabled object lets the pointer through to what lies behind
-        {true, false, true, "inner", "under"},   // outer's own art does not take the pointer
-        {false, false, true, "under", "under"},  // the whole subtree lets the pointer through
+        {false, true, true, "outer", "outer"}, // children off: the container is the target
+        {true, true, false, "under",
+         "outer"}, // a disabled object lets the pointer through to what lies behind
+        {true, false, true, "inner", "under"},  // outer's own art does not take the pointer
+        {false, false, true, "under", "under"}, // the whole subtree lets the pointer through
     };
     for (const auto& c : cases) {
         outer->setMouseChildren(c.outerChildren);
@@ -177,7 +184,8 @@ TEST_F(HitTest, BoundsAndCoordinatesFollowNestedTransforms) {
 
 TEST_F(HitTest, MatrixRoundTripKeepsSkewAndMirror) {
     auto o = std::make_shared<Container>();
-    for (Matrix m : {Matrix{2, 0.5, -0.3, 1.5, 10, 20}, Matrix{-1, 0, 0, 1, 5, 5}, Matrix{0, 1, -1, 0, 0, 0}}) {
+    for (Matrix m :
+         {Matrix{2, 0.5, -0.3, 1.5, 10, 20}, Matrix{-1, 0, 0, 1, 5, 5}, Matrix{0, 1, -1, 0, 0, 0}}) {
         o->setMatrix(m);
         Matrix r = o->matrix();
         EXPECT_NEAR(r.a, m.a, 1e-9);

@@ -9,7 +9,7 @@ namespace tav {
 namespace {
 
 class PointerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         stage = std::make_shared<Stage>(800, 600, 30);
         a = button("a", 0, 0);
@@ -25,13 +25,15 @@ protected:
                                      MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT, MouseEvent::ROLL_OVER,
                                      MouseEvent::ROLL_OUT, MouseEvent::MOUSE_MOVE}) {
                 o->addEventListener(type, Listener::make([this, o](MouseEvent& e) {
-                    // Only what reaches each object as its target (or, for the stage, everything).
-                    if (e.target() != o && o != stage.get()) return;
-                    auto* t = static_cast<DisplayObject*>(e.target());
-                    std::string who = t == stage.get() ? "stage" : t->name();
-                    std::string prefix = (o == stage.get() && e.target() != o) ? "stage<" : "";
-                    log.push_back(prefix + e.type() + " " + who);
-                }));
+                                        // Only what reaches each object as its target (or, for the stage,
+                                        // everything).
+                                        if (e.target() != o && o != stage.get()) return;
+                                        auto* t = static_cast<DisplayObject*>(e.target());
+                                        std::string who = t == stage.get() ? "stage" : t->name();
+                                        std::string prefix =
+                                            (o == stage.get() && e.target() != o) ? "stage<" : "";
+                                        log.push_back(prefix + e.type() + " " + who);
+                                    }));
             }
         }
     }
@@ -40,7 +42,8 @@ protected:
         c->setName(name);
         c->setPosition(x, y);
         auto art = std::make_shared<ShapeContent>();
-        art->graphics.push_back({VectorPath::rect(0, 0, 100, 100), Color{0xff0000, 1}, FillRule::NonZero, {}});
+        art->graphics.push_back(
+            {VectorPath::rect(0, 0, 100, 100), Color{0xff0000, 1}, FillRule::NonZero, {}});
         art->computeBounds();
         c->addChild(std::make_shared<Shape>(art));
         return c;
@@ -57,8 +60,8 @@ TEST_F(PointerTest, ClickNeedsDownAndUpOnTheSameObject) {
     take();
     stage->pointerDown();
     stage->pointerUp();
-    EXPECT_EQ((std::vector<std::string>{"mouseDown a", "stage<mouseDown a", "mouseUp a", "stage<mouseUp a", "click a",
-                                        "stage<click a"}),
+    EXPECT_EQ((std::vector<std::string>{"mouseDown a", "stage<mouseDown a", "mouseUp a", "stage<mouseUp a",
+                                        "click a", "stage<click a"}),
               take());
 
     stage->pointerDown();
@@ -86,7 +89,8 @@ TEST_F(PointerTest, OverOutAndRollOverOutFollowTheirRules) {
     std::vector<std::string> own2;
     for (auto& s : e2)
         if (s.rfind("stage<", 0) != 0 && s.find("mouseMove") == std::string::npos) own2.push_back(s);
-    EXPECT_EQ((std::vector<std::string>{"mouseOut child", "rollOut child", "rollOut a", "mouseOver b", "rollOver b"}),
+    EXPECT_EQ((std::vector<std::string>{"mouseOut child", "rollOut child", "rollOut a", "mouseOver b",
+                                        "rollOver b"}),
               own2);
 
     stage->pointerMove({600, 500}); // onto the empty stage
@@ -110,10 +114,10 @@ TEST_F(PointerTest, LocalCoordinatesAreTheTargets) {
     MouseEvent* seen = nullptr;
     double lx = 0, ly = 0;
     child->addEventListener(MouseEvent::MOUSE_DOWN, Listener::make([&](MouseEvent& e) {
-        seen = &e;
-        lx = e.localX();
-        ly = e.localY();
-    }));
+                                seen = &e;
+                                lx = e.localX();
+                                ly = e.localY();
+                            }));
     stage->pointerMove({25, 20});
     stage->pointerDown();
     ASSERT_NE(seen, nullptr);

@@ -36,8 +36,8 @@ TEST(SvgPathParse, AbsoluteCommandsMapToBuilderCalls) {
     VectorPath expected;
     expected.moveTo(1, 2);
     expected.lineTo(3, 4);
-    expected.lineTo(5, 4);  // H5
-    expected.lineTo(5, 6);  // V6
+    expected.lineTo(5, 4); // H5
+    expected.lineTo(5, 6); // V6
     expected.cubicTo(7, 8, 9, 10, 11, 12);
     expected.quadTo(13, 14, 15, 16);
     expected.close();
@@ -82,7 +82,7 @@ TEST(SvgPathParse, CompactRelativeAndReflectedFormsMatchTheirExpansion) {
         {"M0 0A5,5,0,1,1,10,0", "M0 0 A5 5 0 1 1 10 0"},
         {"M10 10 a5 5 0 0 1 10 0", "M10 10 A5 5 0 0 1 20 10"},
         {"M0 0A-5-5 0 0 1 10 0", "M0 0A5 5 0 0 1 10 0"},
-        {"M0 0 A0 5 0 0 1 10 10", "M0 0 L10 10"}, // zero radius draws a line
+        {"M0 0 A0 5 0 0 1 10 10", "M0 0 L10 10"},  // zero radius draws a line
         {"M0 0 A5 5 0 0 1 0 0 L1 1", "M0 0 L1 1"}, // an arc ending where it starts draws nothing
     };
     for (const Case& c : cases) {

@@ -100,8 +100,8 @@ TEST(VectorPathBuilding, AppendJoinsSubpathsAndContinuesFromTheAppendedState) {
     path.lineTo(40, 40);
 
     const std::vector<PathCommand> expected = {
-        {Kind::Move, {0, 0}},   {Kind::Line, {5, 0}},   {Kind::Move, {20, 20}}, {Kind::Line, {30, 20}},
-        {Kind::Line, {30, 30}}, {Kind::Close},          {Kind::Move, {20, 20}}, {Kind::Line, {40, 40}},
+        {Kind::Move, {0, 0}},   {Kind::Line, {5, 0}}, {Kind::Move, {20, 20}}, {Kind::Line, {30, 20}},
+        {Kind::Line, {30, 30}}, {Kind::Close},        {Kind::Move, {20, 20}}, {Kind::Line, {40, 40}},
     };
     EXPECT_EQ(path.commands(), expected);
 
@@ -299,9 +299,9 @@ void expectStroke(const VectorPath& path, double width, const std::vector<Stroke
 
 TEST(VectorPathStroke, OpenAndClosedPolylines) {
     const std::vector<StrokeCase> common = {
-        {{5, 0.9}, true},    {{5, -0.9}, true},    {{5, 1.1}, false},  {{10.9, 5}, true},  {{11.1, 5}, false},
-        {{-0.9, 0}, true},   {{-1.1, 0}, false},   {{10, 10.9}, true}, {{10, 11.1}, false},
-        {{10.7, -0.7}, true}, {{10.8, -0.8}, false}, // round outside the corner
+        {{5, 0.9}, true},    {{5, -0.9}, true},    {{5, 1.1}, false},     {{10.9, 5}, true},
+        {{11.1, 5}, false},  {{-0.9, 0}, true},    {{-1.1, 0}, false},    {{10, 10.9}, true},
+        {{10, 11.1}, false}, {{10.7, -0.7}, true}, {{10.8, -0.8}, false}, // round outside the corner
     };
     VectorPath open = polyline({{0, 0}, {10, 0}, {10, 10}}, false);
     VectorPath closed = polyline({{0, 0}, {10, 0}, {10, 10}}, true);

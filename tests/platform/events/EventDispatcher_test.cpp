@@ -52,7 +52,7 @@ TEST(EventDispatcherTest, PriorityThenOrderAdded) {
 
 /// stage > mid > leaf, each with a capture and a bubble listener that log "<name>-<phase>".
 class PhaseTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         top = std::make_shared<Container>();
         mid = std::make_shared<Container>();
@@ -65,13 +65,16 @@ protected:
         for (auto* o : {top.get(), mid.get(), leaf.get()}) {
             for (bool capture : {true, false}) {
                 o->addEventListener("x", Listener::make([this, o, capture](Event& e) {
-                    log.push_back(o->name() + (capture ? "-capture" : "-bubble") + "@" +
-                                  std::to_string(static_cast<int>(e.eventPhase())));
-                    if (stopAt == log.back()) {
-                        if (immediate) e.stopImmediatePropagation();
-                        else e.stopPropagation();
-                    }
-                }), capture);
+                                        log.push_back(o->name() + (capture ? "-capture" : "-bubble") + "@" +
+                                                      std::to_string(static_cast<int>(e.eventPhase())));
+                                        if (stopAt == log.back()) {
+                                            if (immediate)
+                                                e.stopImmediatePropagation();
+                                            else
+                                                e.stopPropagation();
+                                        }
+                                    }),
+                                    capture);
             }
         }
     }
@@ -89,7 +92,10 @@ TEST_F(PhaseTest, PhasesAndStops) {
         std::vector<std::string> expected;
     };
     std::vector<Case> cases = {
-        {true, "", false, {"top-capture@1", "mid-capture@1", "leaf-bubble@2", "mid-bubble@3", "top-bubble@3"}},
+        {true,
+         "",
+         false,
+         {"top-capture@1", "mid-capture@1", "leaf-bubble@2", "mid-bubble@3", "top-bubble@3"}},
         {false, "", false, {"top-capture@1", "mid-capture@1", "leaf-bubble@2"}},
         {true, "mid-capture@1", false, {"top-capture@1", "mid-capture@1"}},
         {true, "leaf-bubble@2", false, {"top-capture@1", "mid-capture@1", "leaf-bubble@2"}},
@@ -126,10 +132,10 @@ TEST_F(PhaseTest, PathIsFixedBeforeAnyListenerRuns) {
     // The leaf's own listener takes the leaf out of the tree and drops the middle's last owner:
     // the bubble still reaches the old ancestors, and nothing dangles.
     leaf->addEventListener("x", Listener::make([this](Event&) {
-        mid->removeChild(leaf.get());
-        top->removeChild(mid.get());
-        mid.reset();
-    }));
+                               mid->removeChild(leaf.get());
+                               top->removeChild(mid.get());
+                               mid.reset();
+                           }));
     Event e("x", true);
     leaf->dispatchEvent(e);
     EXPECT_EQ(log.back(), "top-bubble@3");
@@ -142,10 +148,10 @@ TEST(EventDispatcherTest, ListenersAddedDuringDispatchWaitAndRemovedOnesAreSkipp
     auto late = Listener::make([&log](Event&) { log.push_back("late"); });
     auto victim = Listener::make([&log](Event&) { log.push_back("victim"); });
     d.addEventListener("x", Listener::make([&](Event&) {
-        log.push_back("first");
-        d.addEventListener("x", late);
-        d.removeEventListener("x", victim);
-    }));
+                           log.push_back("first");
+                           d.addEventListener("x", late);
+                           d.removeEventListener("x", victim);
+                       }));
     d.addEventListener("x", victim);
     Event e1("x");
     d.dispatchEvent(e1);

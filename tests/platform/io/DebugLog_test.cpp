@@ -26,19 +26,19 @@ std::string readFile(const std::filesystem::path& path) {
 
 // Sends std::cerr into a string for the life of the object.
 class CerrCapture {
-public:
+  public:
     CerrCapture() : _saved(std::cerr.rdbuf(_text.rdbuf())) {}
     ~CerrCapture() { std::cerr.rdbuf(_saved); }
     std::string text() const { return _text.str(); }
 
-private:
+  private:
     std::ostringstream _text;
     std::streambuf* _saved;
 };
 
 // A temporary folder removed at the end of the test.
 class TempDir {
-public:
+  public:
     TempDir()
         : _path(std::filesystem::temp_directory_path() /
                 ("tavirelle_debuglog_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
@@ -47,7 +47,7 @@ public:
     ~TempDir() { std::filesystem::remove_all(_path); }
     const std::filesystem::path& path() const { return _path; }
 
-private:
+  private:
     std::filesystem::path _path;
 };
 
@@ -57,7 +57,8 @@ TEST(DebugLogTest, WritesEachLineExactlyPlusNewline) {
     log.useStream(&out);
     const std::string withNul("a\0b", 3);
     const std::string_view lines[] = {"plain", "", "  spaced \t", "two\nparts", withNul};
-    for (std::string_view line : lines) log.write(line);
+    for (std::string_view line : lines)
+        log.write(line);
     EXPECT_EQ(out.str(), "plain\n\n  spaced \t\ntwo\nparts\n" + withNul + "\n");
 
     log.useStream(nullptr);

@@ -3,8 +3,8 @@
 #include "platform/io/Picture.h"
 #include "platform/io/Png.h"
 
-#include "platform/io/DebugLog.h"
 #include "../render/Scenes.h"
+#include "platform/io/DebugLog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,8 @@ namespace {
 using namespace test;
 
 TEST(PictureTest, TheRootIsDrawnInItsOwnFrameOverTheBackgroundAndCutToTheSize) {
-    auto root = group({rectShape(-50, -50, 100, 100, Color{0xFF0000, 1}), rectShape(790, 590, 30, 30, Color{0x0000FF, 1})});
+    auto root = group(
+        {rectShape(-50, -50, 100, 100, Color{0xFF0000, 1}), rectShape(790, 590, 30, 30, Color{0x0000FF, 1})});
     root->setPosition(300, 200);
     root->setScaleX(3);
     BitmapData p = drawObjectToBitmap(*root, 800, 600, WHITE);
@@ -46,7 +47,8 @@ TEST(PictureTest, DrawingAPictureLeavesTheDirtyFlagsForTheStageRenderer) {
 TEST(JpegTest, EncodesAPictureThatDecodesToTheSameSizeAndColours) {
     BitmapData p(800, 600, WHITE);
     for (int y = 100; y < 300; ++y)
-        for (int x = 200; x < 500; ++x) p.setPixel(x, y, RED);
+        for (int x = 200; x < 500; ++x)
+            p.setPixel(x, y, RED);
     std::vector<std::uint8_t> jpeg = encodeJpeg(p, 100);
     ASSERT_GT(jpeg.size(), 4u);
     EXPECT_EQ(jpeg[0], 0xFF); // start of image
@@ -74,8 +76,9 @@ TEST(JpegTest, AQualityOutOfRangeIsClampedWithALogLine) {
     log.setCapture(false);
     EXPECT_EQ(high, encodeJpeg(p, 100));
     EXPECT_EQ(low, encodeJpeg(p, 1));
-    EXPECT_EQ(log.captured(), (std::vector<std::string>{"encodeJpeg: quality 500 is outside 1..100, using 100",
-                                                        "encodeJpeg: quality -3 is outside 1..100, using 1"}));
+    EXPECT_EQ(log.captured(),
+              (std::vector<std::string>{"encodeJpeg: quality 500 is outside 1..100, using 100",
+                                        "encodeJpeg: quality -3 is outside 1..100, using 1"}));
 }
 
 TEST(JpegTest, TransparentPixelsKeepTheirColourAndBadBytesAreNotAPicture) {

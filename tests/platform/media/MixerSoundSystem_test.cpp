@@ -20,7 +20,7 @@ namespace {
 using test::ScopedEnv;
 
 class MixerTest : public ::testing::Test {
-protected:
+  protected:
     MixerTest() : env("SDL_AUDIODRIVER", "dummy"), assets("mixer"), runtime(clock) {
         assets.write("tick.wav", test::makeWav(40, 22050));
         mixer = std::make_shared<MixerSoundSystem>(assets.dir());
@@ -73,7 +73,8 @@ TEST_F(MixerTest, ManyEffectsAtOnceGetChannelsOfTheirOwn) {
     int ends = 0;
     for (int i = 0; i < 40; ++i) {
         channels.push_back(Sound("tick").play(0, 0, SoundTransform{0.5}));
-        channels.back()->addEventListener(SoundChannel::SOUND_COMPLETE, Listener::make([&](Event&) { ++ends; }));
+        channels.back()->addEventListener(SoundChannel::SOUND_COMPLETE,
+                                          Listener::make([&](Event&) { ++ends; }));
         ASSERT_TRUE(channels.back()->isPlaying()) << i;
     }
     EXPECT_GE(mixer->channelCount(), 40);

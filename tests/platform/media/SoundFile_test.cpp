@@ -22,7 +22,8 @@ TEST(SoundFileTest, BrokenFilesGiveNoLengthAndAReason) {
     std::vector<unsigned char> noData = test::makeWav(100);
     noData.resize(36); // header and fmt chunk only
     std::vector<unsigned char> opus;
-    test::putOggPage(opus, 0, 1, 0, {'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    test::putOggPage(opus, 0, 1, 0,
+                     {'O', 'p', 'u', 's', 'H', 'e', 'a', 'd', 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     std::vector<unsigned char> zeroRate = test::makeWav(100);
     zeroRate[28] = zeroRate[29] = zeroRate[30] = zeroRate[31] = 0;
     const struct {

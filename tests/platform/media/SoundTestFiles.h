@@ -6,18 +6,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace tav::test {
 
 /// A folder holding sounds/, removed at the end of the test.
 class SoundAssets {
-public:
+  public:
     explicit SoundAssets(const std::string& tag)
         : _root(std::filesystem::temp_directory_path() /
-                ("tavirelle_sound_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++count()))) {
+                ("tavirelle_sound_" + tag + "_" + std::to_string(::getpid()) + "_" +
+                 std::to_string(++count()))) {
         std::filesystem::create_directories(_root / "sounds");
     }
     ~SoundAssets() { std::filesystem::remove_all(_root); }
@@ -29,7 +30,7 @@ public:
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-private:
+  private:
     // Tests run as parallel processes: the process id keeps their folders apart.
     static int& count() {
         static int n = 0;
@@ -46,7 +47,9 @@ inline void put32(std::vector<unsigned char>& b, std::uint32_t v) {
     put16(b, v & 0xffff);
     put16(b, v >> 16);
 }
-inline void putTag(std::vector<unsigned char>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+inline void putTag(std::vector<unsigned char>& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 
 /// A 16-bit mono PCM WAV of `ms` milliseconds of a quiet square wave at `rate` Hz. `extraChunk` puts a
 /// LIST chunk of odd size before the data, as editors often do.
@@ -58,8 +61,8 @@ inline std::vector<unsigned char> makeWav(int ms, std::uint32_t rate = 8000, boo
     putTag(b, "WAVE");
     putTag(b, "fmt ");
     put32(b, 16);
-    put16(b, 1);        // PCM
-    put16(b, 1);        // mono
+    put16(b, 1); // PCM
+    put16(b, 1); // mono
     put32(b, rate);
     put32(b, rate * 2); // byte rate
     put16(b, 2);        // block align
@@ -71,7 +74,8 @@ inline std::vector<unsigned char> makeWav(int ms, std::uint32_t rate = 8000, boo
     }
     putTag(b, "data");
     put32(b, frames * 2);
-    for (std::uint32_t i = 0; i < frames; ++i) put16(b, (i / 20) % 2 ? 0x0400 : 0xfc00);
+    for (std::uint32_t i = 0; i < frames; ++i)
+        put16(b, (i / 20) % 2 ? 0x0400 : 0xfc00);
     const auto riff = static_cast<std::uint32_t>(b.size() - 8);
     b[4] = static_cast<unsigned char>(riff & 0xff);
     b[5] = static_cast<unsigned char>((riff >> 8) & 0xff);
@@ -111,17 +115,18 @@ inline std::vector<unsigned char> makeOggVorbisPages(std::uint64_t samples, std:
 
 /// Collects the debug-log lines written while it lives.
 class LogLines {
-public:
+  public:
     LogLines() : _id(debugLog().addObserver([this](std::string_view l) { _lines.emplace_back(l); })) {}
     ~LogLines() { debugLog().removeObserver(_id); }
     const std::vector<std::string>& lines() const { return _lines; }
     std::size_t countContaining(const std::string& text) const {
         std::size_t n = 0;
-        for (const std::string& l : _lines) n += l.find(text) != std::string::npos;
+        for (const std::string& l : _lines)
+            n += l.find(text) != std::string::npos;
         return n;
     }
 
-private:
+  private:
     std::vector<std::string> _lines;
     std::size_t _id;
 };

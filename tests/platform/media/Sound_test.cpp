@@ -15,7 +15,7 @@ namespace {
 using Kind = SoundRecord::Kind;
 
 class SoundTest : public ::testing::Test {
-protected:
+  protected:
     SoundTest() : assets("silent"), clock(10), runtime(clock) {
         assets.write("beep.wav", test::makeWav(250));
         assets.write("tune.ogg", test::makeOggVorbisPages(44100, 44100)); // 1000 ms
@@ -39,7 +39,8 @@ protected:
 
     std::vector<Kind> kinds() const {
         std::vector<Kind> k;
-        for (const SoundRecord& r : silent->records()) k.push_back(r.kind);
+        for (const SoundRecord& r : silent->records())
+            k.push_back(r.kind);
         return k;
     }
 
@@ -119,8 +120,8 @@ TEST_F(SoundTest, StoppedChannelsSendNoEnd) {
     EXPECT_EQ(*musicEnds, 0);
     EXPECT_EQ(*lateEnds, 0);
     EXPECT_EQ(silent->playingCount(), 0u);
-    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Play, Kind::Play, Kind::Play, Kind::Stop, Kind::End, Kind::Play,
-                                          Kind::StopAll}));
+    EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::Play, Kind::Play, Kind::Play, Kind::Stop, Kind::End,
+                                          Kind::Play, Kind::StopAll}));
     EXPECT_EQ(silent->records()[3].name, "beep");
     EXPECT_EQ(silent->records()[3].id, effect->id());
 }
@@ -170,10 +171,11 @@ TEST_F(SoundTest, TestsCanEndAPlaybackAndListenersMayPlayAgain) {
     int restarts = 0;
     std::shared_ptr<SoundChannel> next;
     channel->addEventListener(SoundChannel::SOUND_COMPLETE, Listener::make([&](Event& e) {
-        EXPECT_EQ(e.target(), channel.get());
-        ++restarts;
-        next = Sound("beep").play(300); // past the end: ends at once, but not inside this delivery
-    }));
+                                  EXPECT_EQ(e.target(), channel.get());
+                                  ++restarts;
+                                  next = Sound("beep").play(
+                                      300); // past the end: ends at once, but not inside this delivery
+                              }));
     silent->finish(channel->id());
     EXPECT_TRUE(channel->isPlaying()) << "the end waits for the poller";
     runFrames(1);

@@ -1,9 +1,9 @@
 // Renderer scenes pinned as golden images (tests/data/golden/render-*.png).
+#include "Scenes.h"
 #include "platform/display/Text.h"
 #include "platform/io/Png.h"
 #include "platform/render/StageRenderer.h"
 #include "support/GoldenImage.h"
-#include "Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,10 @@ std::shared_ptr<Shape> blob(double cx, double cy, double r, Paint fill) {
     return filledShape(p, std::move(fill), Stroke{Color{0x402030, 1}, 2});
 }
 
-BitmapData shot(Stage& stage) { return drawStage(stage, stage.stageWidth(), stage.stageHeight(), int(stage.stageWidth()), int(stage.stageHeight())); }
+BitmapData shot(Stage& stage) {
+    return drawStage(stage, stage.stageWidth(), stage.stageHeight(), int(stage.stageWidth()),
+                     int(stage.stageHeight()));
+}
 
 TEST(GoldenRenderTest, MasksClipGroupsToTheirShapes) {
     Stage stage(160, 120, 30);
@@ -41,8 +44,11 @@ TEST(GoldenRenderTest, MasksClipGroupsToTheirShapes) {
 
 TEST(GoldenRenderTest, OpacityGroupsAndGradients) {
     Stage stage(160, 120, 30);
-    stage.addChild(rectShape(0, 0, 160, 120, LinearGradient{{0, 0}, {160, 120}, {{0, {0xFFF0C0, 1}}, {0.5, {0xC0E0FF, 1}}, {1, {0xF0C0FF, 1}}}}));
-    RadialGradient ball{{0, 0}, 30, {-10, -10}, {{0, {0xFFFFFF, 1}}, {0.4, {0xFF6090, 1}}, {1, {0x801040, 1}}}};
+    stage.addChild(rectShape(
+        0, 0, 160, 120,
+        LinearGradient{{0, 0}, {160, 120}, {{0, {0xFFF0C0, 1}}, {0.5, {0xC0E0FF, 1}}, {1, {0xF0C0FF, 1}}}}));
+    RadialGradient ball{
+        {0, 0}, 30, {-10, -10}, {{0, {0xFFFFFF, 1}}, {0.4, {0xFF6090, 1}}, {1, {0x801040, 1}}}};
     auto g = group({blob(50, 60, 30, ball), blob(80, 55, 28, ball)});
     static_cast<Shape*>(g->getChildAt(0))->setPosition(0, 0);
     auto tinted = group({filledShape(VectorPath::ellipse(0, 0, 30, 30), ball)});
@@ -61,8 +67,10 @@ TEST(GoldenRenderTest, GlowsOuterInnerAndKnockout) {
         VectorPath p;
         for (int i = 0; i < 10; ++i) {
             const double a = i * 3.14159265 / 5 - 3.14159265 / 2, r = i % 2 ? 10 : 22;
-            if (i == 0) p.moveTo(cx + r * std::cos(a), cy + r * std::sin(a));
-            else p.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
+            if (i == 0)
+                p.moveTo(cx + r * std::cos(a), cy + r * std::sin(a));
+            else
+                p.lineTo(cx + r * std::cos(a), cy + r * std::sin(a));
         }
         p.close();
         return filledShape(p, Color{0xFFD040, 1});
@@ -76,7 +84,8 @@ TEST(GoldenRenderTest, GlowsOuterInnerAndKnockout) {
         s->setFilters({glows[i]});
         stage.addChild(s);
     }
-    auto boxes = group({rectShape(20, 80, 30, 25, Color{0x603080, 1}), rectShape(60, 85, 80, 15, Color{0x306080, 1})});
+    auto boxes =
+        group({rectShape(20, 80, 30, 25, Color{0x603080, 1}), rectShape(60, 85, 80, 15, Color{0x306080, 1})});
     boxes->setFilters({GlowFilter{0xFFA000, 0.8, 16, 4, 1.5, 1, false, false}});
     stage.addChild(boxes);
     EXPECT_TRUE(matchesGolden(shot(stage), "render-glow"));
@@ -97,7 +106,8 @@ TEST(GoldenRenderTest, StaticText) {
     body.width = 140;
     body.height = 80;
     body.lineSpacing = 1.4;
-    auto text = std::make_shared<Text>("Pick a dress, a hairstyle and up to four accessories.\nThen smile!", body);
+    auto text =
+        std::make_shared<Text>("Pick a dress, a hairstyle and up to four accessories.\nThen smile!", body);
     text->setPosition(10, 30);
     stage.addChild(text);
     TextStyle slanted = body;
@@ -127,7 +137,8 @@ TEST(GoldenImageTest, AMismatchFailsNamingTheActualAndDifferenceImages) {
     auto golden = readPng(std::string(TAVIRELLE_TEST_DATA) + "/golden/render-mask.png");
     ASSERT_TRUE(golden);
     BitmapData nearly = *golden;
-    for (int i = 0; i < 3; ++i) nearly.setPixel(i, 0, 0xFF000000);
+    for (int i = 0; i < 3; ++i)
+        nearly.setPixel(i, 0, 0xFF000000);
     nearly.setPixel(5, 5, nearly.pixel(5, 5) ^ 0x02); // within the channel tolerance
     EXPECT_FALSE(matchesGolden(nearly, "render-mask", {2, 2}));
     EXPECT_TRUE(matchesGolden(nearly, "render-mask", {2, 3}));

@@ -27,8 +27,9 @@ std::uint32_t at(const std::vector<std::uint32_t>& px, const PixelBox& box, int 
 // The same gradient drawn by cairo over the whole box.
 std::vector<std::uint32_t> cairoFill(const PixelBox& box, const Paint& paint, const Matrix& m) {
     std::vector<std::uint32_t> px(static_cast<std::size_t>(box.area()), 0);
-    cairo_surface_t* s = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.data()),
-                                                             CAIRO_FORMAT_ARGB32, box.width(), box.height(), box.width() * 4);
+    cairo_surface_t* s =
+        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(px.data()), CAIRO_FORMAT_ARGB32,
+                                            box.width(), box.height(), box.width() * 4);
     cairo_surface_set_device_offset(s, -box.x0, -box.y0);
     cairo_t* cr = cairo_create(s);
     cairo_matrix_t cm;
@@ -47,8 +48,9 @@ std::vector<std::uint32_t> cairoFill(const PixelBox& box, const Paint& paint, co
         spread = r->spread;
     }
     for (const GradientStop& st : *stops)
-        cairo_pattern_add_color_stop_rgba(p, st.offset, ((st.color.rgb >> 16) & 0xFF) / 255.0, ((st.color.rgb >> 8) & 0xFF) / 255.0,
-                                          (st.color.rgb & 0xFF) / 255.0, st.color.alpha);
+        cairo_pattern_add_color_stop_rgba(p, st.offset, ((st.color.rgb >> 16) & 0xFF) / 255.0,
+                                          ((st.color.rgb >> 8) & 0xFF) / 255.0, (st.color.rgb & 0xFF) / 255.0,
+                                          st.color.alpha);
     cairo_pattern_set_extend(p, spread == GradientSpread::Repeat    ? CAIRO_EXTEND_REPEAT
                                 : spread == GradientSpread::Reflect ? CAIRO_EXTEND_REFLECT
                                                                     : CAIRO_EXTEND_PAD);
@@ -85,7 +87,8 @@ TEST(GradientFillTest, APixelHasOneColourWhateverBoxHoldsIt) {
         const auto whole = fill(big, c.paint, m), part = fill(band, c.paint, m);
         long long differing = 0;
         for (int y = band.y0; y < band.y1; ++y)
-            for (int x = band.x0; x < band.x1; ++x) differing += at(whole, big, x, y) != at(part, band, x, y);
+            for (int x = band.x0; x < band.x1; ++x)
+                differing += at(whole, big, x, y) != at(part, band, x, y);
         EXPECT_EQ(differing, 0) << c.what;
     }
 }
@@ -96,7 +99,8 @@ TEST(GradientFillTest, ColoursMatchCairosGradients) {
     for (const Case& c : cases()) {
         const auto ours = fill(box, c.paint, m), theirs = cairoFill(box, c.paint, m);
         long long far = 0;
-        for (std::size_t i = 0; i < ours.size(); ++i) far += !near(ours[i], theirs[i], 2);
+        for (std::size_t i = 0; i < ours.size(); ++i)
+            far += !near(ours[i], theirs[i], 2);
         // Only where a repeating gradient jumps from its last colour back to its first can a pixel fall on
         // the other side of the seam.
         EXPECT_LE(far, static_cast<long long>(ours.size() / 1000)) << c.what;
@@ -107,12 +111,13 @@ TEST(GradientFillTest, AFocusOutsideItsCircleLeavesTheRestTransparentAndBadPaint
     const RadialGradient cone{{20, 20}, 5, {40, 20}, {{0, {0xFF0000, 1}}, {1, {0x0000FF, 1}}}};
     const PixelBox box{0, 0, 60, 40};
     const auto px = fill(box, cone, Matrix{});
-    EXPECT_EQ(at(px, box, 2, 35), 0u);   // behind the focus, away from the cone
-    EXPECT_NE(at(px, box, 25, 20), 0u);  // between the circle and the focus
+    EXPECT_EQ(at(px, box, 2, 35), 0u);  // behind the focus, away from the cone
+    EXPECT_NE(at(px, box, 25, 20), 0u); // between the circle and the focus
     std::uint32_t one = 0;
     EXPECT_FALSE(fillGradientPixels(&one, 1, {0, 0, 1, 1}, Color{0xFF0000, 1}, Matrix{}, 1));
     EXPECT_FALSE(fillGradientPixels(&one, 1, {0, 0, 1, 1}, LinearGradient{}, Matrix{}, 1));
-    EXPECT_FALSE(fillGradientPixels(&one, 1, {0, 0, 1, 1}, RadialGradient{{0, 0}, 0, {0, 0}, {{0, {0, 1}}}}, Matrix{}, 1));
+    EXPECT_FALSE(fillGradientPixels(&one, 1, {0, 0, 1, 1}, RadialGradient{{0, 0}, 0, {0, 0}, {{0, {0, 1}}}},
+                                    Matrix{}, 1));
     EXPECT_FALSE(fillGradientPixels(&one, 1, {0, 0, 1, 1}, cone, Matrix::scaling(0, 1), 1));
 }
 

@@ -11,7 +11,8 @@
 
 namespace tav::test {
 
-inline std::shared_ptr<Shape> filledShape(VectorPath path, Paint fill, std::optional<Stroke> stroke = std::nullopt) {
+inline std::shared_ptr<Shape> filledShape(VectorPath path, Paint fill,
+                                          std::optional<Stroke> stroke = std::nullopt) {
     auto s = std::make_shared<Shape>();
     s->addGraphic(ShapeGraphic{std::move(path), std::move(fill), FillRule::NonZero, std::move(stroke)});
     return s;
@@ -23,7 +24,8 @@ inline std::shared_ptr<Shape> rectShape(double x, double y, double w, double h, 
 
 inline std::shared_ptr<Container> group(std::initializer_list<std::shared_ptr<DisplayObject>> children) {
     auto c = std::make_shared<Container>();
-    for (const auto& ch : children) c->addChild(ch);
+    for (const auto& ch : children)
+        c->addChild(ch);
     return c;
 }
 
@@ -52,10 +54,12 @@ inline BitmapData picture(DisplayObject& root, int w = 100, int h = 100) {
 
 /// How many pixels differ between two pictures of the same size (every pixel when sizes differ).
 inline long long differingPixels(const BitmapData& a, const BitmapData& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return static_cast<long long>(a.width()) * a.height();
+    if (a.width() != b.width() || a.height() != b.height())
+        return static_cast<long long>(a.width()) * a.height();
     long long n = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
     return n;
 }
 

@@ -2,8 +2,8 @@
 // gives exactly the picture a full redraw gives.
 #include "platform/render/StageRenderer.h"
 
-#include "platform/display/Text.h"
 #include "Scenes.h"
+#include "platform/display/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,8 @@ using namespace test;
 
 long long area(const std::vector<PixelRect>& rects) {
     long long a = 0;
-    for (const PixelRect& r : rects) a += static_cast<long long>(r.width) * r.height;
+    for (const PixelRect& r : rects)
+        a += static_cast<long long>(r.width) * r.height;
     return a;
 }
 
@@ -28,7 +29,7 @@ bool covers(const std::vector<PixelRect>& rects, int x, int y) {
 }
 
 class StageRendererTest : public ::testing::Test {
-protected:
+  protected:
     Stage stage{200, 150, 30};
     StageRenderer renderer{200, 150, 300, 200};
 
@@ -41,8 +42,8 @@ TEST_F(StageRendererTest, StretchesTheStageOnEachAxisOverAWhiteBackground) {
     const BitmapData& f = renderer.frame();
     ASSERT_EQ(f.width(), 300);
     ASSERT_EQ(f.height(), 200);
-    EXPECT_EQ(f.pixel(31, 41), RED);   // (20, 30) * (1.5, 4/3)
-    EXPECT_EQ(f.pixel(89, 79), RED);   // (60, 60) * (1.5, 4/3), just inside
+    EXPECT_EQ(f.pixel(31, 41), RED); // (20, 30) * (1.5, 4/3)
+    EXPECT_EQ(f.pixel(89, 79), RED); // (60, 60) * (1.5, 4/3), just inside
     EXPECT_EQ(f.pixel(28, 50), WHITE);
     EXPECT_EQ(f.pixel(92, 50), WHITE);
     EXPECT_EQ(f.pixel(299, 199), WHITE);
@@ -71,7 +72,9 @@ TEST_F(StageRendererTest, AnIdleFrameRedrawsNothingAndVisitsNothing) {
 }
 
 TEST_F(StageRendererTest, MovingASmallObjectRedrawsItsOldAndNewPlaceOnly) {
-    for (int i = 0; i < 20; ++i) stage.addChild(rectShape(i * 10, i * 5, 30, 30, Color{0x102030u * static_cast<std::uint32_t>(i % 8), 1}));
+    for (int i = 0; i < 20; ++i)
+        stage.addChild(
+            rectShape(i * 10, i * 5, 30, 30, Color{0x102030u * static_cast<std::uint32_t>(i % 8), 1}));
     auto small = rectShape(0, 0, 10, 10, Color{0xFF0000, 1});
     small->setPosition(20, 20);
     stage.addChild(small);
@@ -81,8 +84,8 @@ TEST_F(StageRendererTest, MovingASmallObjectRedrawsItsOldAndNewPlaceOnly) {
     ASSERT_FALSE(regions.empty());
     EXPECT_FALSE(renderer.lastFrame().fullRedraw);
     EXPECT_LT(area(regions), 300 * 200 / 4); // two bands of rows
-    EXPECT_TRUE(covers(regions, 35, 32));   // old place, in output pixels
-    EXPECT_TRUE(covers(regions, 232, 140)); // new place
+    EXPECT_TRUE(covers(regions, 35, 32));    // old place, in output pixels
+    EXPECT_TRUE(covers(regions, 232, 140));  // new place
     EXPECT_FALSE(covers(regions, 150, 180));
     EXPECT_FALSE(covers(regions, 150, 90)); // the rows between the two places
     EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
@@ -168,8 +171,9 @@ TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) 
     blob.cubicTo(-50, 45, -40, -30, 0, -40);
     blob.close();
     const std::vector<GradientStop> stops{{0, {0xFFFFFF, 1}}, {0.5, {0xC03070, 1}}, {1, {0x302080, 0.8}}};
-    auto fancy = filledShape(blob, RadialGradient{{0, 0}, 45, {-12, -15}, stops},
-                             Stroke{LinearGradient{{-40, 0}, {40, 10}, stops}, 3.5, LineCap::Round, LineJoin::Round, 4});
+    auto fancy = filledShape(
+        blob, RadialGradient{{0, 0}, 45, {-12, -15}, stops},
+        Stroke{LinearGradient{{-40, 0}, {40, 10}, stops}, 3.5, LineCap::Round, LineJoin::Round, 4});
     fancy->setPosition(60, 70);
     fancy->setRotation(23);
     auto plain = filledShape(VectorPath::ellipse(0, 0, 30, 20), Color{0x40A040, 1},
@@ -202,7 +206,8 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
         double r = uniform(0, 1);
         if (r < 0.5) return Color{rgb, chance(0.3) ? uniform(0.2, 1) : 1.0};
         if (r < 0.75)
-            return LinearGradient{{uniform(-20, 20), 0}, {uniform(10, 60), uniform(0, 30)},
+            return LinearGradient{{uniform(-20, 20), 0},
+                                  {uniform(10, 60), uniform(0, 30)},
                                   {{0, {rgb, 1}}, {1, {~rgb & 0xFFFFFF, 0.7}}}};
         Point c{uniform(0, 30), uniform(0, 30)};
         return RadialGradient{c, uniform(5, 40), Point{c.x + 3, c.y}, {{0, {rgb, 1}}, {1, {0x000000, 1}}}};
@@ -212,13 +217,16 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
         for (int i = 0, n = 1 + static_cast<int>(rng() % 2); i < n; ++i) {
             VectorPath p;
             p.moveTo(uniform(0, 40), uniform(0, 40));
-            p.cubicTo(uniform(-10, 50), uniform(-10, 50), uniform(-10, 50), uniform(-10, 50), uniform(0, 40), uniform(0, 40));
+            p.cubicTo(uniform(-10, 50), uniform(-10, 50), uniform(-10, 50), uniform(-10, 50), uniform(0, 40),
+                      uniform(0, 40));
             p.quadTo(uniform(0, 40), uniform(0, 40), uniform(0, 40), uniform(0, 40));
             p.close();
             std::optional<Stroke> stroke;
-            if (chance(0.4)) stroke = Stroke{randomPaint(), uniform(0.5, 5), LineCap::Round,
-                                             chance(0.5) ? LineJoin::Miter : LineJoin::Round, 4};
-            s->addGraphic(ShapeGraphic{p, randomPaint(), chance(0.5) ? FillRule::EvenOdd : FillRule::NonZero, stroke});
+            if (chance(0.4))
+                stroke = Stroke{randomPaint(), uniform(0.5, 5), LineCap::Round,
+                                chance(0.5) ? LineJoin::Miter : LineJoin::Round, 4};
+            s->addGraphic(
+                ShapeGraphic{p, randomPaint(), chance(0.5) ? FillRule::EvenOdd : FillRule::NonZero, stroke});
         }
         s->setPosition(uniform(-20, 200), uniform(-20, 150));
         return s;
@@ -260,7 +268,8 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
         pool.push_back(o);
     };
 
-    for (int i = 0; i < 12; ++i) addSomething();
+    for (int i = 0; i < 12; ++i)
+        addSomething();
     renderer.render(stage);
     ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 
@@ -276,10 +285,19 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 continue;
             }
             switch (kind) {
-            case 1: case 2: o->setPosition(o->x() + uniform(-30, 30), o->y() + uniform(-20, 20)); break;
-            case 3: if (o->parent()) o->parent()->removeChild(o.get()); break;
-            case 4: o->setVisible(!o->visible()); break;
-            case 5: o->setAlpha(chance(0.2) ? 0.0 : chance(0.3) ? 1.0 : uniform(0.1, 0.9)); break;
+            case 1:
+            case 2:
+                o->setPosition(o->x() + uniform(-30, 30), o->y() + uniform(-20, 20));
+                break;
+            case 3:
+                if (o->parent()) o->parent()->removeChild(o.get());
+                break;
+            case 4:
+                o->setVisible(!o->visible());
+                break;
+            case 5:
+                o->setAlpha(chance(0.2) ? 0.0 : chance(0.3) ? 1.0 : uniform(0.1, 0.9));
+                break;
             case 6: {
                 // Mask with an object on the stage, one kept off it, or none.
                 if (chance(0.3)) {
@@ -296,28 +314,43 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
             }
             case 7:
                 if (o->parent() && o->parent()->numChildren() > 1)
-                    o->parent()->setChildIndex(o.get(), static_cast<int>(rng() % static_cast<unsigned>(o->parent()->numChildren())));
+                    o->parent()->setChildIndex(
+                        o.get(), static_cast<int>(rng() % static_cast<unsigned>(o->parent()->numChildren())));
                 break;
             case 8:
-                if (chance(0.5)) o->setFilters({});
-                else o->setFilters({GlowFilter{static_cast<std::uint32_t>(rng() & 0xFFFFFF), uniform(0.3, 1), uniform(0, 12), uniform(0, 12), uniform(0.5, 4),
-                                                static_cast<int>(1 + rng() % 3), chance(0.3), chance(0.2)}});
+                if (chance(0.5))
+                    o->setFilters({});
+                else
+                    o->setFilters({GlowFilter{static_cast<std::uint32_t>(rng() & 0xFFFFFF), uniform(0.3, 1),
+                                              uniform(0, 12), uniform(0, 12), uniform(0.5, 4),
+                                              static_cast<int>(1 + rng() % 3), chance(0.3), chance(0.2)}});
                 break;
-            case 9: o->setRotation(uniform(-180, 180)); o->setScaleX(uniform(0.5, 1.5)); break;
+            case 9:
+                o->setRotation(uniform(-180, 180));
+                o->setScaleX(uniform(0.5, 1.5));
+                break;
             case 10:
-                if (auto* s = dynamic_cast<Shape*>(o.get())) s->addGraphic(ShapeGraphic{VectorPath::ellipse(10, 10, uniform(3, 15), uniform(3, 15)), randomPaint(), FillRule::NonZero, std::nullopt});
-                else if (auto* t = dynamic_cast<Text*>(o.get())) t->setText(t->text() + " x");
+                if (auto* s = dynamic_cast<Shape*>(o.get()))
+                    s->addGraphic(ShapeGraphic{VectorPath::ellipse(10, 10, uniform(3, 15), uniform(3, 15)),
+                                               randomPaint(), FillRule::NonZero, std::nullopt});
+                else if (auto* t = dynamic_cast<Text*>(o.get()))
+                    t->setText(t->text() + " x");
                 break;
             case 11:
                 // Move an object into another container, keeping it alive.
                 if (auto into = randomObject(true);
-                    into && into->stage() && into != o && !(o->asContainer() && o->asContainer()->contains(into.get())))
+                    into && into->stage() && into != o &&
+                    !(o->asContainer() && o->asContainer()->contains(into.get())))
                     into->asContainer()->addChild(o);
                 break;
-            case 12: if (auto* s = dynamic_cast<Shape*>(o.get())) s->clear(); break;
+            case 12:
+                if (auto* s = dynamic_cast<Shape*>(o.get())) s->clear();
+                break;
             }
         }
-        if (chance(0.1)) spareMasks.erase(spareMasks.begin(), spareMasks.begin() + static_cast<std::ptrdiff_t>(spareMasks.size() / 2));
+        if (chance(0.1))
+            spareMasks.erase(spareMasks.begin(),
+                             spareMasks.begin() + static_cast<std::ptrdiff_t>(spareMasks.size() / 2));
         const BitmapData before = renderer.frame();
         const std::vector<PixelRect> regions = renderer.render(stage);
         // Every pixel that changed lies in a region the frame reports.

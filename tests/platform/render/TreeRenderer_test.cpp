@@ -1,7 +1,7 @@
 // What the tree renderer draws: transforms, paints, strokes, opacity groups, masks, glows, text, bitmaps.
+#include "Scenes.h"
 #include "platform/display/Text.h"
 #include "platform/render/Glow.h"
-#include "Scenes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ TEST(TreeRendererTest, NestedTransformsPlaceShapesAndTheRootsOwnTransformIsIgnor
     root->setPosition(500, 500); // not applied: the root is drawn in its own coordinates
     root->setAlpha(0.1);
     BitmapData p = picture(*root);
-    EXPECT_EQ(p.pixel(41, 16), RED);  // x: 20 + 2 * 10.5
-    EXPECT_EQ(p.pixel(78, 34), RED);  // x: 20 + 2 * 29
+    EXPECT_EQ(p.pixel(41, 16), RED); // x: 20 + 2 * 10.5
+    EXPECT_EQ(p.pixel(78, 34), RED); // x: 20 + 2 * 29
     EXPECT_EQ(p.pixel(38, 16), WHITE);
     EXPECT_EQ(p.pixel(82, 16), WHITE);
     EXPECT_EQ(p.pixel(50, 36), WHITE);
@@ -41,7 +41,8 @@ TEST(TreeRendererTest, HiddenAndTransparentObjectsAndMasksAreNotDrawn) {
     auto mask = rectShape(0, 50, 100, 50, Color{0x0000FF, 1});
     masked->setMask(mask);
     BitmapData p = picture(*group({hidden, clear, masked, mask}));
-    for (auto [x, y] : {std::pair{10, 10}, {40, 10}, {70, 10}, {50, 75}}) EXPECT_EQ(p.pixel(x, y), WHITE) << x << "," << y;
+    for (auto [x, y] : {std::pair{10, 10}, {40, 10}, {70, 10}, {50, 75}})
+        EXPECT_EQ(p.pixel(x, y), WHITE) << x << "," << y;
 }
 
 TEST(TreeRendererTest, SolidLinearAndRadialPaints) {
@@ -55,7 +56,7 @@ TEST(TreeRendererTest, SolidLinearAndRadialPaints) {
     Rgba mid = channels(p.pixel(50, 50));
     EXPECT_NEAR(mid.r, 127, 4);
     EXPECT_NEAR(mid.b, 127, 4);
-    EXPECT_TRUE(near(p.pixel(50, 150), WHITE, 6));    // the centre
+    EXPECT_TRUE(near(p.pixel(50, 150), WHITE, 6));      // the centre
     EXPECT_TRUE(near(p.pixel(95, 150), 0xFF000000, 2)); // past the radius: padded with the last stop
     Rgba half = channels(p.pixel(70, 150));
     EXPECT_NEAR(half.r, 127, 8);
@@ -75,10 +76,10 @@ TEST(TreeRendererTest, StrokesFollowWidthJoinAndFillRule) {
     nonZero->addGraphic(ShapeGraphic{ring, Color{0xFF0000, 1}, FillRule::NonZero, std::nullopt});
     nonZero->setY(100);
     BitmapData p = picture(*group({outlined, evenOdd, nonZero}), 200, 200);
-    EXPECT_EQ(p.pixel(20, 50), 0xFF000000u);  // on the line
-    EXPECT_EQ(p.pixel(17, 17), 0xFF000000u);  // the miter corner
-    EXPECT_EQ(p.pixel(50, 50), WHITE);        // no fill
-    EXPECT_EQ(p.pixel(15, 50), WHITE);        // past the half width
+    EXPECT_EQ(p.pixel(20, 50), 0xFF000000u); // on the line
+    EXPECT_EQ(p.pixel(17, 17), 0xFF000000u); // the miter corner
+    EXPECT_EQ(p.pixel(50, 50), WHITE);       // no fill
+    EXPECT_EQ(p.pixel(15, 50), WHITE);       // past the half width
     EXPECT_EQ(p.pixel(125, 50), RED);
     EXPECT_EQ(p.pixel(150, 50), WHITE);
     EXPECT_EQ(p.pixel(150, 150), RED);
@@ -86,7 +87,8 @@ TEST(TreeRendererTest, StrokesFollowWidthJoinAndFillRule) {
 
 TEST(TreeRendererTest, OpacityAppliesToTheWholeGroupNotEachShape) {
     // Two overlapping opaque squares at half opacity as a group: the overlap is as light as the rest.
-    auto g = group({rectShape(10, 10, 50, 50, Color{0x0000FF, 1}), rectShape(30, 30, 50, 50, Color{0x0000FF, 1})});
+    auto g =
+        group({rectShape(10, 10, 50, 50, Color{0x0000FF, 1}), rectShape(30, 30, 50, 50, Color{0x0000FF, 1})});
     g->setAlpha(0.5);
     BitmapData p = picture(*group({g}));
     EXPECT_TRUE(near(p.pixel(20, 20), 0xFF8080FF, 2));
@@ -94,7 +96,8 @@ TEST(TreeRendererTest, OpacityAppliesToTheWholeGroupNotEachShape) {
     EXPECT_EQ(p.pixel(70, 70), p.pixel(20, 20));
 
     // One shape with a fill and a stroke counts as one picture too.
-    auto s = filledShape(VectorPath::rect(20, 20, 60, 60), Color{0x0000FF, 1}, Stroke{Color{0x0000FF, 1}, 10});
+    auto s =
+        filledShape(VectorPath::rect(20, 20, 60, 60), Color{0x0000FF, 1}, Stroke{Color{0x0000FF, 1}, 10});
     s->setAlpha(0.5);
     p = picture(*group({s}));
     EXPECT_EQ(p.pixel(20, 50), p.pixel(50, 50));
@@ -103,7 +106,8 @@ TEST(TreeRendererTest, OpacityAppliesToTheWholeGroupNotEachShape) {
 TEST(TreeRendererTest, AMaskClipsTheMaskedObjectToTheMasksShapes) {
     auto content = group({rectShape(0, 0, 100, 100, Color{0xFF0000, 1})});
     // The mask is a group of two shapes (their union counts), in a container of its own with a transform.
-    auto maskArt = group({rectShape(0, 0, 20, 20, Color{0x00FF00, 0.2}), rectShape(40, 0, 20, 20, Color{0x00FF00, 1})});
+    auto maskArt =
+        group({rectShape(0, 0, 20, 20, Color{0x00FF00, 0.2}), rectShape(40, 0, 20, 20, Color{0x00FF00, 1})});
     maskArt->setPosition(10, 30);
     auto holder = group({maskArt});
     content->setMask(maskArt);
@@ -129,12 +133,12 @@ TEST(TreeRendererTest, GlowOuterInnerAndKnockout) {
     };
     GlowFilter outer{0xFF0000, 1, 8, 8, 2, 2, false, false};
     BitmapData p = make(outer);
-    EXPECT_EQ(p.pixel(50, 50), BLUE);             // the object stays on top
-    Rgba edge = channels(p.pixel(27, 50));         // just outside: reddish
+    EXPECT_EQ(p.pixel(50, 50), BLUE);      // the object stays on top
+    Rgba edge = channels(p.pixel(27, 50)); // just outside: reddish
     EXPECT_EQ(edge.r, 255);
     EXPECT_LT(edge.g, 160);
-    EXPECT_EQ(p.pixel(10, 50), WHITE);             // past the reach
-    EXPECT_EQ(p.pixel(50, 20), p.pixel(20, 50));   // same in both axes
+    EXPECT_EQ(p.pixel(10, 50), WHITE);           // past the reach
+    EXPECT_EQ(p.pixel(50, 20), p.pixel(20, 50)); // same in both axes
 
     GlowFilter inner = outer;
     inner.inner = true;
@@ -147,14 +151,14 @@ TEST(TreeRendererTest, GlowOuterInnerAndKnockout) {
     GlowFilter knockOut = outer;
     knockOut.knockout = true;
     p = make(knockOut);
-    EXPECT_EQ(p.pixel(50, 50), WHITE);   // the object is gone
+    EXPECT_EQ(p.pixel(50, 50), WHITE); // the object is gone
     EXPECT_EQ(channels(p.pixel(27, 50)).r, 255);
     EXPECT_LT(channels(p.pixel(27, 50)).g, 160);
 
     GlowFilter knockIn = inner;
     knockIn.knockout = true;
     p = make(knockIn);
-    EXPECT_EQ(p.pixel(50, 50), WHITE);   // the inside far from the edge shows nothing
+    EXPECT_EQ(p.pixel(50, 50), WHITE); // the inside far from the edge shows nothing
     EXPECT_GT(channels(p.pixel(31, 50)).r, 100);
     EXPECT_LT(channels(p.pixel(31, 50)).b, 200); // no blue: the object itself is knocked out
 
@@ -168,7 +172,8 @@ TEST(TreeRendererTest, GlowOuterInnerAndKnockout) {
 }
 
 TEST(TreeRendererTest, GlowOnAGroupUsesTheGroupsShape) {
-    auto g = group({rectShape(20, 20, 20, 20, Color{0x000000, 1}), rectShape(60, 20, 20, 20, Color{0x000000, 1})});
+    auto g =
+        group({rectShape(20, 20, 20, 20, Color{0x000000, 1}), rectShape(60, 20, 20, 20, Color{0x000000, 1})});
     g->setFilters({GlowFilter{0x00FF00, 1, 24, 24, 4, 1, false, false}});
     BitmapData p = picture(*group({g}));
     EXPECT_GT(channels(p.pixel(50, 30)).g, channels(p.pixel(50, 30)).r); // between the two: green
@@ -241,9 +246,12 @@ TEST(TreeRendererTest, TextBreaksLinesAtTheBoxWidthAndSpacesThem) {
     std::vector<int> inkRows;
     for (int y = 0; y < 100; ++y) {
         bool ink = false;
-        for (int x = 0; x < 100; ++x) ink = ink || channels(p.pixel(x, y)).g < 128;
-        if (ink && (inkRows.empty() || inkRows.back() < y - 1)) inkRows.push_back(y);
-        else if (ink) inkRows.back() = y;
+        for (int x = 0; x < 100; ++x)
+            ink = ink || channels(p.pixel(x, y)).g < 128;
+        if (ink && (inkRows.empty() || inkRows.back() < y - 1))
+            inkRows.push_back(y);
+        else if (ink)
+            inkRows.back() = y;
     }
     // "aaaa bbbb" does not fit next to "cccc" in 60 px at size 10? Each word is ~25 px: two per line.
     ASSERT_EQ(inkRows.size(), 3u);
@@ -279,7 +287,8 @@ TEST(GlowTest, TheResultOnARegionDependsOnlyOnPixelsWithinTheReach) {
     const int w = 60, h = 40;
     std::vector<std::uint32_t> full(w * h, 0);
     for (int y = 10; y < 30; ++y)
-        for (int x = 5 + y % 7; x < 40; ++x) full[y * w + x] = 0xFF204060;
+        for (int x = 5 + y % 7; x < 40; ++x)
+            full[y * w + x] = 0xFF204060;
     GlowReach reach = glowReach(g, 1, 1);
     std::vector<std::uint32_t> whole = full;
     applyGlowToPixels(whole.data(), w, h, w, g, 1, 1);
@@ -294,7 +303,8 @@ TEST(GlowTest, TheResultOnARegionDependsOnlyOnPixelsWithinTheReach) {
     applyGlowToPixels(part.data(), bw, bh, bw, g, 1, 1);
     for (int y = 0; y < rh; ++y)
         for (int x = 0; x < rw; ++x)
-            ASSERT_EQ(part[(y + reach.y) * bw + x + reach.x], whole[(ry0 + y) * w + rx0 + x]) << x << "," << y;
+            ASSERT_EQ(part[(y + reach.y) * bw + x + reach.x], whole[(ry0 + y) * w + rx0 + x])
+                << x << "," << y;
 }
 
 } // namespace

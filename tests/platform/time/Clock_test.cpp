@@ -21,7 +21,8 @@ TEST(ClockTest, VirtualTimeIsFramesTimesThousandOverFpsRoundedDown) {
     };
     for (const Case& c : cases) {
         VirtualClock clock(c.fps);
-        for (std::int64_t i = 0; i < c.frames; ++i) clock.advanceFrame();
+        for (std::int64_t i = 0; i < c.frames; ++i)
+            clock.advanceFrame();
         SCOPED_TRACE(testing::Message() << c.fps << " fps, " << c.frames << " frames");
         EXPECT_EQ(clock.frames(), c.frames);
         EXPECT_EQ(clock.nowMs(), c.ms);
@@ -50,7 +51,8 @@ TEST(ClockTest, VirtualWallTimeFollowsTheStartDate) {
     EXPECT_EQ(fixedDate.wallTimeMs(), VirtualClock::DEFAULT_WALL_START_MS);
     // 2026-01-01T00:00:00Z counted independently: 56 years from 1970, 14 of them leap years.
     EXPECT_EQ(VirtualClock::DEFAULT_WALL_START_MS, (56LL * 365 + 14) * 86'400'000);
-    for (int i = 0; i < 45; ++i) fixedDate.advanceFrame();
+    for (int i = 0; i < 45; ++i)
+        fixedDate.advanceFrame();
     EXPECT_EQ(fixedDate.wallTimeMs(), VirtualClock::DEFAULT_WALL_START_MS + 1500);
 
     VirtualClock custom(24, 5'000);
@@ -71,7 +73,8 @@ TEST(ClockTest, VirtualWaitMovesTimeOnByExactlyTheWaitAndShiftsLaterFrames) {
     clock.waitMs(-20);
     EXPECT_EQ(clock.nowMs(), 533);
     // Frames keep their exact spacing after the wait: frame 30 is one second plus the wait.
-    for (int i = 1; i < 30; ++i) clock.advanceFrame();
+    for (int i = 1; i < 30; ++i)
+        clock.advanceFrame();
     EXPECT_EQ(clock.nowMs(), 1500);
     clock.waitMs(7);
     EXPECT_EQ(clock.msAtFrame(60), 2507);

@@ -70,7 +70,8 @@ TEST_F(TimerQueueTest, RunsByDueTimeThenByCreationOrderAndNeverSynchronously) {
     timeout("zero", 0);
     timeout("negative", -5);
     timeout("one", 1);
-    ids["late"] = queue.setTimeout(5, [this] { log.push_back("late"); }, 20); // due 25, made last
+    ids["late"] = queue.setTimeout(
+        5, [this] { log.push_back("late"); }, 20); // due 25, made last
     struct Step {
         std::int64_t runAt;
         Lines ran;
@@ -95,7 +96,8 @@ TEST_F(TimerQueueTest, TimersAddedDuringACallWaitForTheNextCallEvenWhenAlreadyDu
         timeout("zeroMs", 0);
         interval("every1", 1);
         // Due at 5 although it is already 33: due, but made during this call.
-        ids["past"] = queue.setTimeout(5, [this] { log.push_back("past"); }, 0);
+        ids["past"] = queue.setTimeout(
+            5, [this] { log.push_back("past"); }, 0);
     });
     frames(1);
     EXPECT_EQ(takeLog(), (Lines{"outer@33"}));
@@ -206,7 +208,8 @@ TEST_F(TimerQueueTest, IntervalsKeepTheirPhaseAt30Fps) {
         TimerQueue q;
         VirtualClock clk(30);
         std::vector<std::int64_t> times;
-        const TimerId id = q.setInterval(c.every, [&] { times.push_back(clk.nowMs()); }, 0);
+        const TimerId id = q.setInterval(
+            c.every, [&] { times.push_back(clk.nowMs()); }, 0);
         for (int f = 0; f < 30 * c.seconds; ++f) {
             clk.advanceFrame();
             q.runDue(clk.nowMs());
@@ -227,17 +230,16 @@ TEST_F(TimerQueueTest, IntervalsKeepTheirPhaseAt30Fps) {
 }
 
 TEST_F(TimerQueueTest, IntervalFallenBehindFiresOnceAndRestartsFromNow) {
-    const TimerId id = queue.setInterval(10, [this] { log.push_back("tick"); }, 0);
+    const TimerId id = queue.setInterval(
+        10, [this] { log.push_back("tick"); }, 0);
     struct Step {
         std::int64_t runAt;
         std::size_t totalFires;
         std::int64_t nextDue;
     };
     const Step steps[] = {
-        {1000, 1, 1010}, // 100 intervals late: one run, not a hundred
-        {1009, 1, 1010},
-        {1010, 2, 1020},
-        {1025, 3, 1030}, // less than a whole interval late: keeps its phase
+        {1000, 1, 1010},                                   // 100 intervals late: one run, not a hundred
+        {1009, 1, 1010}, {1010, 2, 1020}, {1025, 3, 1030}, // less than a whole interval late: keeps its phase
         {1030, 4, 1040},
     };
     for (const Step& s : steps) {
@@ -249,9 +251,12 @@ TEST_F(TimerQueueTest, IntervalFallenBehindFiresOnceAndRestartsFromNow) {
 }
 
 TEST_F(TimerQueueTest, IdsCountUpFromOneAndAreNeverReused) {
-    const TimerId a = queue.setTimeout(50, [] {}, 0);
-    const TimerId b = queue.setInterval(20, [] {}, 0);
-    const TimerId c = queue.setTimeout(80, [] {}, 0);
+    const TimerId a = queue.setTimeout(
+        50, [] {}, 0);
+    const TimerId b = queue.setInterval(
+        20, [] {}, 0);
+    const TimerId c = queue.setTimeout(
+        80, [] {}, 0);
     EXPECT_EQ((std::vector<TimerId>{a, b, c}), (std::vector<TimerId>{1, 2, 3}));
     EXPECT_EQ(queue.size(), 3u);
     EXPECT_EQ(queue.nextDueMs(), 20);
@@ -263,7 +268,9 @@ TEST_F(TimerQueueTest, IdsCountUpFromOneAndAreNeverReused) {
     EXPECT_FALSE(queue.pending(b));
     EXPECT_EQ(queue.size(), 2u);
     EXPECT_EQ(queue.nextDueMs(), 50) << "clearing the earliest timer moves the next due time on";
-    EXPECT_EQ(queue.setTimeout(1, [] {}, 0), 4u);
+    EXPECT_EQ(queue.setTimeout(
+                  1, [] {}, 0),
+              4u);
 
     queue.runDue(50);
     EXPECT_FALSE(queue.pending(a));
@@ -275,7 +282,8 @@ TEST_F(TimerQueueTest, IdsCountUpFromOneAndAreNeverReused) {
 
     // A delay too large to add to the time saturates instead of overflowing.
     constexpr auto max = std::numeric_limits<std::int64_t>::max();
-    const TimerId far = queue.setTimeout(max, [] {}, 1000);
+    const TimerId far = queue.setTimeout(
+        max, [] {}, 1000);
     EXPECT_EQ(queue.nextDueMs(), max);
     queue.runDue(max - 1);
     EXPECT_TRUE(queue.pending(far));
@@ -283,15 +291,23 @@ TEST_F(TimerQueueTest, IdsCountUpFromOneAndAreNeverReused) {
 
 TEST_F(TimerQueueTest, NextDueInsideACallbackCountsTimersStillToRunInThisCall) {
     std::vector<std::optional<std::int64_t>> seen;
-    queue.setTimeout(10, [&] { seen.push_back(queue.nextDueMs()); }, 0);
-    queue.setTimeout(20, [&] { seen.push_back(queue.nextDueMs()); }, 0);
-    const TimerId third = queue.setTimeout(30, [] {}, 0);
-    queue.setTimeout(100, [] {}, 0);
-    queue.setTimeout(25, [&] { seen.push_back(queue.nextDueMs()); }, 0); // id 5, due between the others
-    queue.setTimeout(15, [&] {
-        EXPECT_TRUE(queue.clear(third));
-        seen.push_back(queue.nextDueMs());
-    }, 0);
+    queue.setTimeout(
+        10, [&] { seen.push_back(queue.nextDueMs()); }, 0);
+    queue.setTimeout(
+        20, [&] { seen.push_back(queue.nextDueMs()); }, 0);
+    const TimerId third = queue.setTimeout(
+        30, [] {}, 0);
+    queue.setTimeout(
+        100, [] {}, 0);
+    queue.setTimeout(
+        25, [&] { seen.push_back(queue.nextDueMs()); }, 0); // id 5, due between the others
+    queue.setTimeout(
+        15,
+        [&] {
+            EXPECT_TRUE(queue.clear(third));
+            seen.push_back(queue.nextDueMs());
+        },
+        0);
     queue.runDue(50);
     using O = std::optional<std::int64_t>;
     EXPECT_EQ(seen, (std::vector<O>{O(15), O(20), O(25), O(100)}));
@@ -310,7 +326,10 @@ TEST_F(TimerQueueTest, ManyTimersWithMostClearedRunInDueThenIdOrder) {
     std::vector<std::size_t> fired;
     for (std::size_t i = 0; i < 5000; ++i) {
         const std::int64_t d = delay(rng);
-        made.push_back({d, queue.setTimeout(d, [&fired, i] { fired.push_back(i); }, 0), true});
+        made.push_back({d,
+                        queue.setTimeout(
+                            d, [&fired, i] { fired.push_back(i); }, 0),
+                        true});
     }
     for (Made& m : made) {
         if (drop(rng)) {

@@ -27,7 +27,8 @@ std::string libraryText(const std::string& symbols) {
 
 /// Symbol "S" with one layer "art" holding the given keys, plus extra members of S.
 std::string symbolS(const std::string& keys, const std::string& extra = "") {
-    return R"("S": {)" + extra + (extra.empty() ? "" : ", ") + R"("layers": [{"name": "art", "keys": [)" + keys + "]}]}";
+    return R"("S": {)" + extra + (extra.empty() ? "" : ", ") + R"("layers": [{"name": "art", "keys": [)" +
+           keys + "]}]}";
 }
 
 struct Loaded {
@@ -59,7 +60,8 @@ TEST(LibraryLoader, PlacementIdentityAcrossKeys) {
         bool same;
     };
     const Case cases[] = {
-        {"same clip, moved", R"({"symbol": "A", "name": "a"})", R"({"symbol": "A", "name": "a", "x": 5})", true},
+        {"same clip, moved", R"({"symbol": "A", "name": "a"})", R"({"symbol": "A", "name": "a", "x": 5})",
+         true},
         {"other instance name", R"({"symbol": "A", "name": "a"})", R"({"symbol": "A", "name": "b"})", false},
         {"name dropped", R"({"symbol": "A", "name": "a"})", R"({"symbol": "A"})", false},
         {"other symbol", R"({"symbol": "A"})", R"({"symbol": "B"})", false},
@@ -78,8 +80,8 @@ TEST(LibraryLoader, PlacementIdentityAcrossKeys) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string keys = std::string(R"({"frame": 1, "elements": [)") + c.first + R"(]}, {"frame": 3, "elements": [)" +
-                           c.second + "]}";
+        std::string keys = std::string(R"({"frame": 1, "elements": [)") + c.first +
+                           R"(]}, {"frame": 3, "elements": [)" + c.second + "]}";
         auto l = load(libraryText(symbolS(keys)));
         ASSERT_NE(l.s, nullptr);
         const FrameElement& f1 = only(*l.s, 1);
@@ -153,7 +155,8 @@ TEST(LibraryLoader, TweenMovesEveryTransformFieldOfMatchedPlacementsOnly) {
         {"frame": 5, "tween": "linear", "elements": [
             {"symbol": "A", "name": "a", "x": 30, "y": -20, "scaleX": 3, "scaleY": 0, "rotation": 330, "alpha": 0},
             {"symbol": "B", "name": "other", "x": 99}]},
-        {"frame": 7, "elements": []})", R"("frames": 8)")));
+        {"frame": 7, "elements": []})",
+                                      R"("frames": 8)")));
     ASSERT_NE(l.s, nullptr);
     const auto& mid = l.s->elementsOf(3);
     ASSERT_EQ(mid.size(), 2u);
@@ -166,7 +169,8 @@ TEST(LibraryLoader, TweenMovesEveryTransformFieldOfMatchedPlacementsOnly) {
 
     auto untweened = load(libraryText(symbolS(R"(
         {"frame": 1, "elements": [{"symbol": "A"}]},
-        {"frame": 4, "tween": "linear", "elements": [{"symbol": "A", "x": 50}]})", R"("frames": 6)")));
+        {"frame": 4, "tween": "linear", "elements": [{"symbol": "A", "x": 50}]})",
+                                              R"("frames": 6)")));
     ASSERT_NE(untweened.s, nullptr);
     EXPECT_EQ(only(*untweened.s, 3).transform.x, 0);
     EXPECT_EQ(only(*untweened.s, 6).transform.x, 50) << "a tween on the last key does nothing";
@@ -198,7 +202,8 @@ TEST(LibraryLoader, FrameCount) {
 }
 
 TEST(LibraryLoader, SymbolFieldsAndLabelsSortedByFrame) {
-    auto l = load(libraryText(R"("S": {"class": "Dresser", "frames": 9, "labels": {"b": 7, "a": 9, "c": 1}})"));
+    auto l =
+        load(libraryText(R"("S": {"class": "Dresser", "frames": 9, "labels": {"b": 7, "a": 9, "c": 1}})"));
     ASSERT_NE(l.s, nullptr);
     EXPECT_EQ(l.s->name, "S");
     EXPECT_EQ(l.s->className, "Dresser");
@@ -242,7 +247,8 @@ TEST(LibraryLoader, ErrorsNameFileAndSymbolAndAddNothing) {
     const std::string key1 = R"({"frame": 1, "elements": [)";
     auto withElement = [&](const std::string& e) { return libraryText(symbolS(key1 + e + "]}")); };
     const Case cases[] = {
-        {"{\"library\": 1,\n \"symbols\": {\n  \"S\": {\"frames\": x}}}", "t.json: bad JSON at line 3, column 19: "},
+        {"{\"library\": 1,\n \"symbols\": {\n  \"S\": {\"frames\": x}}}",
+         "t.json: bad JSON at line 3, column 19: "},
         {R"({"library": 1, "symbols": {"S": {}, "S": {}}})", "t.json: duplicate key \"S\" in symbols"},
         {libraryText(symbolS(key1 + R"({"symbol": "A", "x": 1, "x": 2}]})")),
          "duplicate key \"x\" in symbols.S.layers[0].keys[0].elements[0]"},
@@ -255,32 +261,40 @@ TEST(LibraryLoader, ErrorsNameFileAndSymbolAndAddNothing) {
         {withElement(R"({"shape": "nope"})"), "key at frame 1: unknown shape \"nope\""},
         {libraryText(symbolS(R"({"frame": 3, "elements": [{"shape": [{"path": "M0 0 L5"}]}]})")),
          "t.json: symbol \"S\": layer \"art\" key at frame 3: bad path data at offset "},
-        {libraryText(R"("S": {"layers": [{"keys": [{"frame": 1, "elements": [{"shape": [{"path": " "}]}]}]}]})"),
+        {libraryText(
+             R"("S": {"layers": [{"keys": [{"frame": 1, "elements": [{"shape": [{"path": " "}]}]}]}]})"),
          "symbol \"S\": layer 1 key at frame 1: empty path data"},
-        {R"({"library": 1, "shapes": {"bad": [{"path": "M0 0 Q"}]}})", "t.json: shape \"bad\": bad path data"},
+        {R"({"library": 1, "shapes": {"bad": [{"path": "M0 0 Q"}]}})",
+         "t.json: shape \"bad\": bad path data"},
         {libraryText(symbolS(R"({"frame": 1})", R"("frames": 12, "labels": {"end": 20})")),
          "t.json: symbol \"S\": label \"end\" is on frame 20 but the symbol has 12 frames"},
         {libraryText(symbolS(R"({"frame": 20})", R"("frames": 12)")),
          "symbol \"S\": layer \"art\" has a key at frame 20 but the symbol has 12 frames"},
         {libraryText(R"("S": {"labels": {"a": 2, "b": 2}})"), "labels \"a\" and \"b\" are both on frame 2"},
-        {libraryText(R"("S": {"frames": 6, "stops": [2, 7]})"), "symbol \"S\": it stops on frame 7 but the symbol has 6 frames"},
+        {libraryText(R"("S": {"frames": 6, "stops": [2, 7]})"),
+         "symbol \"S\": it stops on frame 7 but the symbol has 6 frames"},
         {libraryText(R"("S": {"stops": 3})"), "symbol \"S\": \"stops\" must be an array of frame numbers"},
         {libraryText(R"("S": {"labels": {"a": 0}})"), "label \"a\": \"frame\" must be between 1 and"},
-        {libraryText(symbolS(R"({"frame": 4}, {"frame": 2})")), "key at frame 2: comes after the key at frame 4"},
-        {libraryText(symbolS(R"({"frame": 3}, {"frame": 3})")), "key at frame 3: comes after the key at frame 3"},
+        {libraryText(symbolS(R"({"frame": 4}, {"frame": 2})")),
+         "key at frame 2: comes after the key at frame 4"},
+        {libraryText(symbolS(R"({"frame": 3}, {"frame": 3})")),
+         "key at frame 3: comes after the key at frame 3"},
         {libraryText(symbolS(R"({"frame": 0})")), "layer \"art\" key 1: \"frame\" must be between 1 and"},
         {libraryText(symbolS(R"({"elements": []})")), "layer \"art\" key 1: missing \"frame\""},
         {libraryText(symbolS(R"({"frame": 1}, {"frame": 1.5})")), "key 2: \"frame\" must be a whole number"},
         {libraryText(symbolS(R"({"frame": 1, "tween": "bounce"})")), "\"tween\" must be one of \"linear\""},
         {libraryText(R"("S": {"frames": "2"})"), "symbol \"S\": \"frames\" must be a whole number"},
         {libraryText(R"("S": {"layers": {}})"), "symbol \"S\": \"layers\" must be an array"},
-        {libraryText(R"("S": {"layers": [{"name": 3}]})"), "symbol \"S\": layer 1: \"name\" must be a string"},
-        {libraryText(R"("S": {"layers": [{"name": "art", "keys": 1}]})"), "layer \"art\": \"keys\" must be an array"},
+        {libraryText(R"("S": {"layers": [{"name": 3}]})"),
+         "symbol \"S\": layer 1: \"name\" must be a string"},
+        {libraryText(R"("S": {"layers": [{"name": "art", "keys": 1}]})"),
+         "layer \"art\": \"keys\" must be an array"},
         {libraryText(R"("S": {"class": "X", "frame": 2})"), "symbol \"S\": unknown field \"frame\""},
         {withElement(R"({"symbol": "A", "x": "10"})"), "key at frame 1: \"x\" must be a number"},
         {withElement(R"({"symbol": "A", "scalex": 2})"), "key at frame 1: unknown field \"scalex\""},
         {withElement(R"({"symbol": "A", "alpha": 1.5})"), "\"alpha\" must be between 0 and 1"},
-        {withElement(R"({"symbol": "A", "shape": "box"})"), "exactly one of \"symbol\", \"shape\" or \"text\""},
+        {withElement(R"({"symbol": "A", "shape": "box"})"),
+         "exactly one of \"symbol\", \"shape\" or \"text\""},
         {withElement(R"({"x": 1})"), "exactly one of \"symbol\", \"shape\" or \"text\""},
         {withElement(R"({"shape": "box", "style": {}})"), "unknown field \"style\""},
         {withElement(R"({"text": "Hi", "style": {"size": "big"}})"), "\"style\": \"size\" must be a number"},
@@ -288,12 +302,14 @@ TEST(LibraryLoader, ErrorsNameFileAndSymbolAndAddNothing) {
         {withElement(R"({"shape": [{"path": "M0 0 H1", "fill": "#12"}]})"), "bad colour \"#12\" in \"fill\""},
         {withElement(R"({"shape": [{"path": "M0 0 H1", "fill": {"linear": [0, 0, 1, 1]}}]})"),
          "\"fill\": a gradient needs \"stops\""},
-        {withElement(R"({"shape": [{"path": "M0 0 H1", "fill": {"radial": [0, 0], "stops": [[0, "#fff"]]}}]})"),
+        {withElement(
+             R"({"shape": [{"path": "M0 0 H1", "fill": {"radial": [0, 0], "stops": [[0, "#fff"]]}}]})"),
          "\"radial\" must be [cx, cy, r] or [cx, cy, r, fx, fy]"},
         {withElement(R"({"shape": [{"path": "M0 0 H1", "fill": {"linear": [0, 0, 1, 1],
                         "stops": [[0.5, "#fff"], [0.2, "#000"]]}}]})"),
          "\"fill\" stop 2: offsets must not go down"},
-        {withElement(R"({"shape": [{"path": "M0 0 H1", "fillRule": "oddeven"}]})"), "\"fillRule\" must be one of"},
+        {withElement(R"({"shape": [{"path": "M0 0 H1", "fillRule": "oddeven"}]})"),
+         "\"fillRule\" must be one of"},
         {withElement(R"({"shape": [{"path": "M0 0 H1", "stroke": {"cap": "flat"}}]})"),
          "\"stroke\": \"cap\" must be one of \"butt\", \"round\", \"square\""},
         {withElement(R"({"shape": [{"fill": "#fff"}]})"), "a drawing entry needs \"path\""},
@@ -313,7 +329,8 @@ TEST(LibraryLoader, MissingFilesAndFolders) {
     EXPECT_EQ(lib->loadFile(missing).error.rfind("cannot open " + missing, 0), 0u);
     const std::string folder = std::string(TAVIRELLE_TEST_DATA) + "/library/linked";
     EXPECT_EQ(lib->loadFile(folder).error.rfind("cannot open " + folder, 0), 0u);
-    EXPECT_EQ(lib->loadDirectory(folder + "/nope").error.rfind("cannot open folder " + folder + "/nope", 0), 0u);
+    EXPECT_EQ(lib->loadDirectory(folder + "/nope").error.rfind("cannot open folder " + folder + "/nope", 0),
+              0u);
 }
 
 TEST(LibraryLoader, ReferencesResolveInAnyOrderAndAcrossLoads) {
@@ -360,7 +377,8 @@ TEST(LibraryLoader, DirectoryWithASymbolDefinedTwiceAddsNothing) {
     auto lib = ClipLibrary::make();
     const std::string dir = std::string(TAVIRELLE_TEST_DATA) + "/library/duplicate";
     auto result = lib->loadDirectory(dir);
-    EXPECT_EQ(result.error, dir + "/2_second.json: symbol \"Same\" is defined in " + dir + "/1_first.json and again here");
+    EXPECT_EQ(result.error,
+              dir + "/2_second.json: symbol \"Same\" is defined in " + dir + "/1_first.json and again here");
     EXPECT_TRUE(lib->symbolNames().empty());
 }
 
@@ -370,8 +388,8 @@ TEST(LibraryLoader, FrameOneCyclesAreRejected) {
         const char* error; // empty: loads
     };
     auto placing = [](const char* name, const char* target, int frame) {
-        return std::string("\"") + name + R"(": {"frames": 2, "layers": [{"keys": [{"frame": )" + std::to_string(frame) +
-               R"(, "elements": [{"symbol": ")" + target + "\"}]}]}]}";
+        return std::string("\"") + name + R"(": {"frames": 2, "layers": [{"keys": [{"frame": )" +
+               std::to_string(frame) + R"(, "elements": [{"symbol": ")" + target + "\"}]}]}]}";
     };
     const std::string self = placing("A", "A", 1);
     const std::string pair = placing("A", "B", 1) + ", " + placing("B", "A", 1);
@@ -386,7 +404,8 @@ TEST(LibraryLoader, FrameOneCyclesAreRejected) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.symbols);
         auto lib = ClipLibrary::make();
-        auto result = lib->loadText(std::string(R"({"library": 1, "symbols": {)") + c.symbols + "}}", "t.json");
+        auto result =
+            lib->loadText(std::string(R"({"library": 1, "symbols": {)") + c.symbols + "}}", "t.json");
         EXPECT_EQ(result.error, c.error);
     }
 }
@@ -413,7 +432,8 @@ TEST(LibraryLoader, ParseColor) {
     EXPECT_EQ(parseColor("#f80"), (Color{0xff8800, 1}));
     EXPECT_EQ(parseColor("#A1b2C3"), (Color{0xa1b2c3, 1}));
     EXPECT_EQ(parseColor("#00000080"), (Color{0x000000, 128 / 255.0}));
-    for (const char* bad : {"", "#", "#12", "#1234", "#12345g", "123456", " #123456", "#1234567", "#123456789"})
+    for (const char* bad :
+         {"", "#", "#12", "#1234", "#12345g", "123456", " #123456", "#1234567", "#123456789"})
         EXPECT_EQ(parseColor(bad), std::nullopt) << bad;
 }
 
@@ -436,7 +456,8 @@ TEST(LibraryLoader, Paints) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         auto l = load(libraryText(R"("S": {"layers": [{"keys": [{"frame": 1, "elements": [{"shape": [
-            {"path": "M0 0 H1 V1 Z", "fill": )" + std::string(c.json) + "}]}]}]}]}"));
+            {"path": "M0 0 H1 V1 Z", "fill": )" +
+                                  std::string(c.json) + "}]}]}]}]}"));
         ASSERT_NE(l.s, nullptr);
         EXPECT_TRUE(only(*l.s, 1).shape->graphics.at(0).fill == c.expected);
     }

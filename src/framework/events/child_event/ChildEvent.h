@@ -8,11 +8,11 @@
 namespace tav::fw {
 
 class ChildEvent : public Event {
-public:
+  public:
     static constexpr const char* CHILD = "EVENT_CHILD";
 
-    explicit ChildEvent(std::string type, std::shared_ptr<ChildEventParam> params_ = nullptr, bool bubbles = true,
-                        bool cancelable = false)
+    explicit ChildEvent(std::string type, std::shared_ptr<ChildEventParam> params_ = nullptr,
+                        bool bubbles = true, bool cancelable = false)
         : Event(std::move(type), bubbles, cancelable), params(std::move(params_)) {}
     ChildEvent(const ChildEvent& other) : Event(other), params(other.params) {}
 

@@ -8,7 +8,7 @@ namespace tav::fw {
 class ChildEventParam : public EventParam {
     TAV_OBJECT_CLASS(ChildEventParam, tav::fw::EventParam, "framework.events.child_event")
 
-public:
+  public:
     static constexpr const char* TYPE_QUERY = "TYPE_QUERY";
     static constexpr const char* TYPE_ANSWER = "TYPE_ANSWER";
 
