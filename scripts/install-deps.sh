@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing the game need.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git clang-format
   nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libturbojpeg0-dev libcurl4-openssl-dev
   fonts-dejavu-core
