@@ -110,12 +110,19 @@ int DesktopHost::run() {
     EventTranslator translator(stageSize, {static_cast<double>(windowW), static_cast<double>(windowH)});
     StageRenderer renderer(_options.stageWidth, _options.stageHeight, pixelW, pixelH);
     bool presentDue = true;
-    runtime.setRenderer([&](Stage& stage) {
+    auto draw = [&](Stage& stage) {
         const std::vector<PixelRect>& changed = renderer.render(stage);
         if (changed.empty()) return; // nothing to upload, and the shown frame is still right
         window.upload(renderer.frame(), changed);
         presentDue = true;
-    });
+    };
+    runtime.setRenderer(draw);
+
+    // The first frame goes on screen before the first tick, whose timers start the music and so open the
+    // audio device: the window shows the game at once, and what that frame does not need comes after it.
+    draw(runtime.stage());
+    window.present();
+    presentDue = false;
 
     FramePacer pacer(_options.fps, steadyUs());
     std::uint64_t frames = 0;
@@ -134,6 +141,7 @@ int DesktopHost::run() {
                 resized = true;
                 break;
             case HostAction::Kind::Redraw:
+                window.exposed();
                 presentDue = true;
                 break;
             case HostAction::Kind::None:

@@ -11,6 +11,8 @@
 
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace tav {
 
@@ -72,12 +74,18 @@ struct SurfaceCache::Impl {
     cairo_surface_t* remember(Entry entry);
     void touch(Entries::iterator it) { entries.splice(entries.begin(), entries, it); }
     void drop(Entries::iterator it);
+    void dropTransient();
+
+    /// Keys asked for once, so far; forgotten all at once when this many.
+    static constexpr std::size_t MAX_SEEN = 1 << 14;
 
     std::size_t budgetBytes;
     std::size_t bytes = 0;
     std::uint64_t hits = 0, misses = 0;
     Entries entries;
     std::unordered_multimap<std::uint64_t, Entries::iterator> index;
+    std::unordered_set<std::uint64_t> seenOnce;
+    std::vector<cairo_surface_t*> transient; ///< made for this frame only; freed by the next trim
 };
 
 } // namespace tav

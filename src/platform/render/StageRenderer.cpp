@@ -70,6 +70,7 @@ void StageRenderer::resize(int outputWidth, int outputHeight) {
 
 const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     Impl& m = *_impl;
+    if (stage.renderCache() != m.cache) stage.setRenderCache(m.cache);
     m.regions.clear();
     m.stats = {};
     const Matrix toOutput = stageToOutput(m.stageWidth, m.stageHeight, m.frame.width(), m.frame.height());

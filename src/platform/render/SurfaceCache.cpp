@@ -197,6 +197,13 @@ cairo_surface_t* SurfaceCache::Impl::gradient(const Paint& paint, const Matrix& 
 }
 
 cairo_surface_t* SurfaceCache::Impl::remember(Entry entry) {
+    // A piece is kept from the second time it is asked for: what moves every frame (a bobbing doll, a
+    // scaling twinkle) then does not push out what stays, and what loops is kept on its second round.
+    if (seenOnce.size() >= MAX_SEEN) seenOnce.clear();
+    if (seenOnce.insert(entry.hash).second) {
+        transient.push_back(entry.surface);
+        return entry.surface;
+    }
     entry.bytes =
         surfaceBytes(entry.surface) + sizeof(Entry) + entry.path.commands().size() * sizeof(PathCommand);
     bytes += entry.bytes;
@@ -218,12 +225,21 @@ void SurfaceCache::Impl::drop(Entries::iterator it) {
     entries.erase(it);
 }
 
+void SurfaceCache::Impl::dropTransient() {
+    for (cairo_surface_t* s : transient)
+        if (s) cairo_surface_destroy(s);
+    transient.clear();
+}
+
 void SurfaceCache::Impl::trim() {
+    dropTransient();
     while (bytes > budgetBytes && !entries.empty())
         drop(std::prev(entries.end()));
 }
 
 void SurfaceCache::Impl::clear() {
+    dropTransient();
+    seenOnce.clear();
     while (!entries.empty())
         drop(std::prev(entries.end()));
 }

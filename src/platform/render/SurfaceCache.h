@@ -19,7 +19,8 @@ class SurfaceCache {
     SurfaceCache(const SurfaceCache&) = delete;
     SurfaceCache& operator=(const SurfaceCache&) = delete;
 
-    /// Drops the least recently used pieces while the cache holds more than its budget.
+    /// Ends a frame or a picture: frees the pieces made for it alone, and drops the least recently used
+    /// pieces while the cache holds more than its budget. Pieces are kept from their second use on.
     void trim();
     void clear();
 
