@@ -12,6 +12,7 @@ class Container : public DisplayObject {
     TAV_CLASS(Container, DisplayObject, "platform.display")
 
   public:
+    RenderKind renderKind() const override { return RenderKind::Container; }
     Container() = default;
     ~Container() override;
     Container* asContainer() override { return this; }

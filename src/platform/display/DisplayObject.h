@@ -6,6 +6,7 @@
 #include "platform/display/Filters.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace tav {
 class Clip;
 class Container;
 class Stage;
+
+/// What a renderer draws for an object: its children, or one kind of leaf.
+enum class RenderKind : std::uint8_t { Container, Shape, Text, Bitmap, Other };
 
 /// Which geometry a bounds query collects.
 enum class BoundsKind { Fill, WithStrokes };
@@ -30,6 +34,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual Container* asContainer() { return nullptr; }
     virtual const Container* asContainer() const { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
+    /// What the renderer draws for this object, read once per object when the renderer records it.
+    virtual RenderKind renderKind() const { return RenderKind::Other; }
 
     DisplayObject();
     ~DisplayObject() override;

@@ -138,6 +138,10 @@ void StageRenderer::setBackground(std::uint32_t argb) {
     _impl->full = true;
 }
 
+std::string StageRenderer::validateRecords() const {
+    return _impl->tree ? _impl->tree->validate() : std::string();
+}
+
 const std::shared_ptr<SurfaceCache>& StageRenderer::cache() const {
     return _impl->cache;
 }

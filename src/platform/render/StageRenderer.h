@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tav {
@@ -51,6 +52,9 @@ class StageRenderer {
         std::size_t objectsVisited = 0; ///< by the update of the records
         long long pixelsRedrawn = 0;
     };
+    /// The render tree's own check of its records (RenderTree::validate); empty when they hold.
+    std::string validateRecords() const;
+
     /// What the last render() did.
     const Stats& lastFrame() const;
     /// The pieces of drawing kept between frames; one-off pictures drawn at the same scale can share them.
