@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tav {
@@ -125,6 +126,19 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void invalidate();
 
   protected:
+    /// Sets a field that changes what is drawn: nothing happens when it already holds the value, otherwise
+    /// the value and invalidate() go together, so that no setter can forget to mark its object changed.
+    template <class T, class V> void setDrawnField(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        invalidate();
+    }
+    /// The same for values not worth comparing (a whole style, shared art): always marks the change.
+    template <class T, class V> void replaceDrawnField(T& field, V&& value) {
+        field = std::forward<V>(value);
+        invalidate();
+    }
+
     void collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const override;
     std::shared_ptr<EventDispatcher> selfReference() override;
     void listenersChanged(const std::string& type) override;
