@@ -123,6 +123,7 @@ int DesktopHost::run() {
     draw(runtime.stage());
     window.present();
     presentDue = false;
+    if (_options.firstFrameShown) _options.firstFrameShown();
 
     FramePacer pacer(_options.fps, steadyUs());
     std::uint64_t frames = 0;
