@@ -90,9 +90,14 @@ void steadyFrames(benchmark::State& state, Game& g, int framesPerStep, int fullS
     g.fromNothing = true;
     const double fullMs = timeFullSteps();
     g.fromNothing = false;
-    step(); // fills the cache
+    // The renderer keeps a piece from its second use on: play every loop of the screen twice first.
+    const int warmSteps = std::max(2, 200 / framesPerStep);
+    for (int i = 0; i < warmSteps; ++i)
+        step();
     const double warmFullMs = timeFullSteps();
     g.renderer.setDirtyRegionsEnabled(true);
+    for (int i = 0; i < warmSteps; ++i)
+        step();
     g.renderer.invalidateAll();
     g.renderer.render(g.runtime.stage());
     g.pixelsRedrawn = 0;
