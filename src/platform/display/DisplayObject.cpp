@@ -248,6 +248,18 @@ void DisplayObject::invalidate() {
     _dirty = true;
     for (Container* p = _parent; p && !p->_dirtyBelow; p = p->_parent)
         p->_dirtyBelow = true;
+    _inverseValid = false;
+    _hitBoundsValid = false;
+    for (DisplayObject* p = _parent; p && p->_hitBoundsValid; p = p->_parent)
+        p->_hitBoundsValid = false;
+}
+
+const Matrix& DisplayObject::inverseMatrix() const {
+    if (!_inverseValid) {
+        _inverse = matrix().inverted();
+        _inverseValid = true;
+    }
+    return _inverse;
 }
 
 void DisplayObject::collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const {

@@ -66,6 +66,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void setRotation(double degrees);
     /// The full transform into the parent's coordinates; setting it keeps skew exactly.
     Matrix matrix() const;
+    /// The inverse of matrix(), kept until the object next changes (hit tests invert every object they
+    /// pass).
+    const Matrix& inverseMatrix() const;
     void setMatrix(const Matrix& m);
     /// The transform into the outermost ancestor's coordinates (the stage's when on stage).
     Matrix concatenatedMatrix() const;
@@ -162,6 +165,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     std::vector<Filter> _filters;
     bool _dirty = true;
     bool _dirtyBelow = false;
+    mutable bool _inverseValid = false;
+    mutable Matrix _inverse;
+
+  protected:
+    /// For containers: whether their cached hit bounds still hold. Every change drops it on the object and
+    /// its ancestors, so a container whose bounds hold has children whose bounds hold.
+    mutable bool _hitBoundsValid = false;
 };
 
 /// Sends an enter-frame event to every object that listens for it, on the stage or not,
