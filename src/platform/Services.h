@@ -7,18 +7,25 @@
 
 namespace tav {
 
-class SoundSystem; // media/SoundSystem.h
-class WebClient;   // net/WebClient.h
-class LinkOpener;  // net/LinkOpener.h
-class SaveDialog;  // io/SaveDialog.h
+class SoundSystem;       // media/SoundSystem.h
+class WebClient;         // net/WebClient.h
+class LinkOpener;        // net/LinkOpener.h
+class SaveDialog;        // io/SaveDialog.h
+class AdMobExtension;    // ads/AdMobExtension.h
+class AdColonyExtension; // ads/AdColonyExtension.h
 
 struct Services {
     std::shared_ptr<SoundSystem> sound;
     std::shared_ptr<WebClient> web;
     std::shared_ptr<LinkOpener> links;
     std::shared_ptr<SaveDialog> saves;
+    /// The two ad-network extensions (ads/AdNetworks.h).
+    std::shared_ptr<AdMobExtension> admob;
+    std::shared_ptr<AdColonyExtension> adColony;
     /// The address the app's root file was loaded from ("file:///.../clips/"), as the game may ask for it.
     std::string rootAddress;
+    /// Where the game fetches its ad settings; empty: the build's address.
+    std::string adSettingsAddress;
 };
 
 } // namespace tav

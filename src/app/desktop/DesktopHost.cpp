@@ -99,6 +99,7 @@ int DesktopHost::run() {
     SystemClock clock;
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
+    const auto houseAds = installAds(runtime, _options.ads);
 
     const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
     if (!content.root) return EXIT_CANNOT_RUN;
