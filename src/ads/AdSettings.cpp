@@ -22,10 +22,14 @@ std::string defaultAdSettingsAddress() {
 
 WebRequest adSettingsRequest() {
     std::string address;
-    if (Runtime* runtime = Runtime::current()) address = runtime->services().adSettingsAddress;
-    if (address.empty()) address = defaultAdSettingsAddress();
-    WebRequest request(address);
-    request.timeout = std::chrono::milliseconds(settings::AD_SETTINGS_TIMEOUT_MS);
+    std::chrono::milliseconds timeout{0};
+    if (Runtime* runtime = Runtime::current()) {
+        address = runtime->services().adSettingsAddress;
+        timeout = runtime->services().adSettingsTimeout;
+    }
+    WebRequest request(address.empty() ? defaultAdSettingsAddress() : address);
+    request.timeout =
+        timeout.count() > 0 ? timeout : std::chrono::milliseconds(settings::AD_SETTINGS_TIMEOUT_MS);
     request.maxReplyBytes = AD_SETTINGS_MAX_BYTES;
     return request;
 }

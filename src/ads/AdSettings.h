@@ -10,7 +10,8 @@ namespace tav::game {
 std::string defaultAdSettingsAddress();
 
 /// The GET of the ad settings: to the runtime's adSettingsAddress when a host set one (--ad-settings-url,
-/// tests), otherwise to the build's address; the build's time-out; a reply bound far above any settings.
+/// tests), otherwise to the build's address; the build's time-out unless the runtime's services set one;
+/// a reply bound far above any settings.
 WebRequest adSettingsRequest();
 
 /// No settings reply is anywhere near this long; a longer one is cut off and fails the request.

@@ -2,6 +2,7 @@
 // The platform services a host installs for the game: sound, web requests, opening addresses, saving files.
 // Each service is an interface with a real backend and a stand-in; a runtime without a host gets the
 // stand-ins, so code and tests never find a service missing.
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,9 @@ struct Services {
     std::shared_ptr<AdColonyExtension> adColony;
     /// The address the app's root file was loaded from ("file:///.../clips/"), as the game may ask for it.
     std::string rootAddress;
-    /// Where the game fetches its ad settings; empty: the build's address.
+    /// Where the game fetches its ad settings, and the request's time-out; empty and 0: the build's.
     std::string adSettingsAddress;
+    std::chrono::milliseconds adSettingsTimeout{0};
 };
 
 } // namespace tav

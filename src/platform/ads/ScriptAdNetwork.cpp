@@ -135,7 +135,7 @@ void ScriptAdColony::configure(const std::string& version, const std::string& ap
 
 bool ScriptAdColony::isVideoAvailable(const std::string& zone) {
     record("isVideoAvailable " + zone);
-    if (availabilityThrows) throw AdError("the video network is not configured");
+    if (availabilityThrows || !supported) throw AdError("the video network cannot answer");
     if (availability.empty()) return videoAvailable;
     bool answer = availability.front();
     availability.pop_front();

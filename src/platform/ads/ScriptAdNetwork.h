@@ -61,6 +61,7 @@ class ScriptAdColony final : public AdColonyExtension {
     /// Answers to isVideoAvailable, one per question; when they run out, `videoAvailable`.
     std::deque<bool> availability;
     bool videoAvailable = true;
+    /// isVideoAvailable throws AdError (as it does when not supported).
     bool availabilityThrows = false;
     /// What AD_FINISHED reports for a shown video.
     bool videoSucceeds = true;
