@@ -134,15 +134,18 @@ std::shared_ptr<Clip> pillButton(const HouseGame& game, const std::string& words
 
 std::shared_ptr<Shape> backdrop(const HouseGame& game, double w, double h) {
     std::vector<ShapeGraphic> g{graphic(roundedRect(0, 0, w, h, 0), diagonal(w, h, game.from, game.to))};
-    // Soft bubbles for depth.
-    const double spots[][3] = {{0.08, 0.2, 0.22}, {0.9, 0.85, 0.3}, {0.7, 0.1, 0.12}, {0.35, 0.95, 0.16}};
-    for (const auto& s : spots)
-        g.push_back(graphic(circle(s[0] * w, s[1] * h, s[2] * std::min(w, h)), Color{WHITE, 0.12}));
+    // Soft bubbles for depth, kept inside the ad so that it covers exactly its own box.
+    const double spots[][3] = {{0.08, 0.2, 0.45}, {0.9, 0.85, 0.5}, {0.7, 0.1, 0.25}, {0.35, 0.95, 0.3}};
+    for (const auto& s : spots) {
+        const double r = s[2] * std::min(w, h) / 2;
+        g.push_back(graphic(circle(std::clamp(s[0] * w, r, w - r), std::clamp(s[1] * h, r, h - r), r),
+                            Color{WHITE, 0.12}));
+    }
     return shape(std::move(g));
 }
 
 std::shared_ptr<Text> adBadge(double x, double y) {
-    return text("Ad", x, y, 40, 13, WHITE, TextAlign::Left, true);
+    return text("Ad", x, y, 24, 13, WHITE, TextAlign::Left, true);
 }
 
 } // namespace
@@ -162,7 +165,7 @@ std::shared_ptr<Clip> drawBanner(const HouseGame& game, double width, double hei
         text(game.tagline, textX, height * 0.56, textW, height * 0.2, WHITE, TextAlign::Left, false));
     banner->addChild(
         pillButton(game, "PLAY FREE", width - buttonW - pad * 1.5, height * 0.22, buttonW, height * 0.56));
-    banner->addChild(adBadge(width - 26, 2));
+    banner->addChild(adBadge(width - 30, 2));
     return banner;
 }
 
@@ -178,10 +181,10 @@ std::shared_ptr<Clip> closeButton(double width) {
     const std::string cross = "M26 26 L46 46 M46 26 L26 46";
     const Stroke crossStroke{Color{WHITE, 1}, 5, LineCap::Round, LineJoin::Round, 4};
     auto live =
-        shape({graphic(circle(36, 36, 30), Color{INK, 0.72}), graphic(cross, NoPaint{}, crossStroke)});
+        shape({graphic(circle(36, 36, 36), Color{INK, 0.72}), graphic(cross, NoPaint{}, crossStroke)});
     live->setName(CLOSE_LIVE);
     auto waiting =
-        shape({graphic(circle(36, 36, 30), Color{INK, 0.25}),
+        shape({graphic(circle(36, 36, 36), Color{INK, 0.25}),
                graphic(cross, NoPaint{}, Stroke{Color{WHITE, 0.45}, 5, LineCap::Round, LineJoin::Round, 4})});
     waiting->setName(CLOSE_WAITING);
     live->setVisible(false);
