@@ -80,19 +80,16 @@ bool AdLayerView::takePointer(InputEvent& input) {
         return false;
     const ScreenPoint at =
         splitScreenPoint(input.point, _stage, house::HouseAdNetwork::BANNER_HEIGHT, stripOnTop());
-    Stage* target = nullptr;
-    if (at.inStrip)
-        target = _network->bannerShown() ? &_network->bannerStage() : nullptr;
-    else if (_network->cover() != house::HouseAdNetwork::Cover::None)
-        target = &_network->coverStage();
-    if (!target) {
-        if (at.inStrip) return true; // an empty strip takes the pointer and does nothing
+    if (!at.inStrip) {
+        // Over the stage; a full-screen ad there takes it from the runtime's pointer filter.
         input.point = at.point;
         return false;
     }
-    target->pointerMove(at.point);
-    if (input.kind == InputEvent::Kind::PointerDown) target->pointerDown();
-    if (input.kind == InputEvent::Kind::PointerUp) target->pointerUp();
+    if (!_network->bannerShown()) return true; // an empty strip takes the pointer and does nothing
+    Stage& banner = _network->bannerStage();
+    banner.pointerMove(at.point);
+    if (input.kind == InputEvent::Kind::PointerDown) banner.pointerDown();
+    if (input.kind == InputEvent::Kind::PointerUp) banner.pointerUp();
     return true;
 }
 

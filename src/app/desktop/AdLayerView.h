@@ -26,8 +26,8 @@ class AdLayerView {
     ViewSize screen() const;
     AdStripLayout layout(int pixelWidth, int pixelHeight) const;
 
-    /// Pointer input in screen coordinates: the banner or a shown full-screen ad takes it (true); otherwise
-    /// it is turned into stage coordinates for the game.
+    /// Pointer input in screen coordinates: in the strip the banner takes it (true); otherwise it is turned
+    /// into stage coordinates for the runtime (where a shown full-screen ad takes it first).
     bool takePointer(InputEvent& input);
 
     /// Brings the ad pictures up to date for a window of this pixel size; true when what shows changed.

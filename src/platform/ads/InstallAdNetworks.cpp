@@ -10,6 +10,7 @@ namespace tav {
 std::shared_ptr<house::HouseAdNetwork> installAdNetworks(Runtime& runtime, AdNetworkKind kind,
                                                          house::HouseAdOptions houseOptions) {
     Services& services = runtime.services();
+    runtime.setPointerFilter(nullptr);
     switch (kind) {
     case AdNetworkKind::None:
         services.admob = std::make_shared<NoAdMob>();
@@ -23,6 +24,11 @@ std::shared_ptr<house::HouseAdNetwork> installAdNetworks(Runtime& runtime, AdNet
         auto network = house::HouseAdNetwork::create(runtime, std::move(houseOptions));
         services.admob = house::HouseAdMob::create(network);
         services.adColony = house::HouseAdColony::create(network);
+        std::weak_ptr<house::HouseAdNetwork> weak = network;
+        runtime.setPointerFilter([weak](const InputEvent& input) {
+            auto alive = weak.lock();
+            return alive && alive->takeCoverPointer(input);
+        });
         return network;
     }
     }

@@ -7,8 +7,8 @@
 
 namespace tav {
 
-/// Fills the runtime's two ad slots with the networks of `kind`. Returns the house network when that is
-/// the kind (hosts show its stages), otherwise null.
+/// Fills the runtime's two ad slots with the networks of `kind`. The house network also takes the pointer
+/// while one of its full-screen ads is shown; it is returned (hosts show its stages), otherwise null.
 std::shared_ptr<house::HouseAdNetwork> installAdNetworks(Runtime& runtime, AdNetworkKind kind,
                                                          house::HouseAdOptions houseOptions = {});
 

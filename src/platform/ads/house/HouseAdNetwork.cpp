@@ -68,6 +68,14 @@ void HouseAdNetwork::init(const std::string& adUnitId) {
     _initialised = true;
 }
 
+bool HouseAdNetwork::takeCoverPointer(const InputEvent& input) {
+    if (_coverKind == Cover::None) return false;
+    _cover->pointerMove(input.point);
+    if (input.kind == InputEvent::Kind::PointerDown) _cover->pointerDown();
+    if (input.kind == InputEvent::Kind::PointerUp) _cover->pointerUp();
+    return true;
+}
+
 // --- Banner ---
 
 void HouseAdNetwork::requestBanner(BannerType type, HorizontalAlignment horizontal,
@@ -242,6 +250,9 @@ void HouseAdNetwork::showCover(std::shared_ptr<Clip> art, Cover kind) {
 void HouseAdNetwork::dismissCover() {
     const Cover was = _coverKind;
     _coverKind = Cover::None;
+    // A press on the ad may be what dismisses it: keep its objects alive until that dispatch is over.
+    for (int k = 0; k < _cover->numChildren(); ++k)
+        _retired.push_back(_cover->childPtrAt(k));
     _cover->removeChildren();
     ++_generation;
     if (was == Cover::Interstitial) {
@@ -261,6 +272,7 @@ void HouseAdNetwork::pressed(const std::string& placement) {
 }
 
 void HouseAdNetwork::update() {
+    _retired.clear();
     const std::int64_t t = now();
     if (_bannerRequested && t >= _bannerDueMs) placeBanner();
     if (_interstitial == Interstitial::Loading && t >= _interstitialDueMs) interstitialArrived();

@@ -62,6 +62,8 @@ class HouseAdNetwork : public std::enable_shared_from_this<HouseAdNetwork> {
     VerticalAlignment bannerEdge() const { return _edge; }
     Cover cover() const { return _coverKind; }
     bool closeLive() const;
+    /// Pointer input in stage coordinates: while a full-screen ad is shown it goes to the ad (true).
+    bool takeCoverPointer(const InputEvent& input);
     /// Bumped whenever what the stages show changes shape (an ad comes or goes), for hosts' layouts.
     std::uint64_t generation() const { return _generation; }
 
@@ -104,6 +106,7 @@ class HouseAdNetwork : public std::enable_shared_from_this<HouseAdNetwork> {
     HouseAdOptions _options;
     std::shared_ptr<Stage> _banner;
     std::shared_ptr<Stage> _cover;
+    std::vector<std::shared_ptr<DisplayObject>> _retired; ///< ads taken down, freed on the next update
     PollerHandle _poller;
     std::function<void(AdMobEvent&)> _toAdMob;
     std::function<void(AdColonyEvent&)> _toAdColony;
