@@ -15,6 +15,10 @@ namespace {
 
 constexpr std::uint32_t WHITE = 0xffffff;
 constexpr std::uint32_t INK = 0x3a2440;
+constexpr int SPARKLE_COUNT = 26;
+// Steps of two unrelated irrational fractions spread the video's stars evenly without a visible pattern.
+constexpr double GOLDEN = 0.6180339887;
+constexpr double PLASTIC = 0.7548776662;
 
 std::string num(double v) {
     std::ostringstream out;
@@ -160,9 +164,13 @@ std::shared_ptr<Clip> drawBanner(const HouseGame& game, double width, double hei
     const double textX = pad * 2 + tileSize;
     const double buttonW = std::min(150.0, width * 0.3);
     const double textW = width - textX - buttonW - 3 * pad;
-    banner->addChild(text(game.title, textX, height * 0.14, textW, height * 0.32, WHITE));
+    // A narrow banner has room for the title alone.
+    const bool wide = width >= 600;
     banner->addChild(
-        text(game.tagline, textX, height * 0.56, textW, height * 0.2, WHITE, TextAlign::Left, false));
+        text(game.title, textX, wide ? height * 0.14 : height * 0.28, textW, height * 0.32, WHITE));
+    if (wide)
+        banner->addChild(
+            text(game.tagline, textX, height * 0.56, textW, height * 0.2, WHITE, TextAlign::Left, false));
     banner->addChild(
         pillButton(game, "PLAY FREE", width - buttonW - pad * 1.5, height * 0.22, buttonW, height * 0.56));
     banner->addChild(adBadge(width - 30, 2));
@@ -234,11 +242,10 @@ std::shared_ptr<Clip> drawVideo(const HouseGame& game, double width, double heig
         shape({graphic(roundedRect(0, 0, width, height, 0), vertical(0, height, 0x241433, 0x4a2a5e))}));
     auto sparkles = std::make_shared<Clip>();
     sparkles->setName(SPARKLES);
-    for (int i = 0; i < 14; ++i) {
-        const double x = std::fmod(i * 157.0, width), y = std::fmod(i * 97.0 + 40, height * 0.8);
-        auto s = shape(
-            {graphic(star(0, 0, 9 + i % 4 * 3, 4 + i % 3), Color{i % 2 ? 0xffd84du : 0xffb3d9u, 0.85})});
-        s->setPosition(x, y);
+    for (int i = 0; i < SPARKLE_COUNT; ++i) {
+        auto s =
+            shape({graphic(star(0, 0, 7 + i % 4 * 3, 3 + i % 3), Color{i % 2 ? 0xffd84du : 0xffb3d9u, 0.8})});
+        s->setX(std::fmod(i * GOLDEN * width, width));
         sparkles->addChild(s);
     }
     video->addChild(sparkles);
@@ -262,14 +269,14 @@ std::shared_ptr<Clip> drawVideo(const HouseGame& game, double width, double heig
 
 void showVideoAt(Clip& video, double height, double t, double fraction) {
     if (auto* progress = video.getChildByName(PROGRESS)) progress->setScaleX(std::clamp(fraction, 0.0, 1.0));
+    if (auto* tile = video.getChildByName("tile")) tile->setY(std::sin(t * 2.4) * 8);
     if (auto* sparkles = video.getChildAs<Clip>(SPARKLES)) {
-        // Drift slowly up and wrap, each star at its own pace.
-        const double h = height;
+        // Each star rises at its own pace from its own height and wraps round, turning as it goes.
         for (int i = 0; i < sparkles->numChildren(); ++i) {
             DisplayObject* s = sparkles->getChildAt(i);
-            const double speed = 30 + (i % 5) * 12;
-            const double base = std::fmod(i * 97.0 + 40, h * 0.8);
-            s->setY(h - std::fmod(h - base + t * speed, h));
+            const double speed = 30 + (i % 5) * 14;
+            const double start = std::fmod(i * PLASTIC * height, height);
+            s->setY(height - std::fmod(start + t * speed, height));
             s->setRotation(std::fmod(t * (40 + i * 7), 360));
         }
     }
