@@ -93,6 +93,13 @@ bool AdLayerView::takePointer(InputEvent& input) {
     return true;
 }
 
+std::optional<bool> AdLayerView::handCursor() const {
+    if (_pointerInStrip) return _network->bannerShown() && _network->bannerStage().wantsHandCursor();
+    if (_network->cover() != house::HouseAdNetwork::Cover::None)
+        return _network->coverStage().wantsHandCursor();
+    return std::nullopt;
+}
+
 bool AdLayerView::render(int pixelWidth, int pixelHeight) {
     _layout = layout(pixelWidth, pixelHeight);
     _banner->resize(_layout.banner.width, _layout.banner.height);

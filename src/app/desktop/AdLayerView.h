@@ -5,6 +5,7 @@
 #include "platform/Runtime.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +30,8 @@ class AdLayerView {
     /// Pointer input in screen coordinates: in the strip the banner takes it (true); otherwise it is turned
     /// into stage coordinates for the runtime (where a shown full-screen ad takes it first).
     bool takePointer(InputEvent& input);
+    /// Whether the pointer is over an ad that asks for the hand cursor; none when it is over the game.
+    std::optional<bool> handCursor() const;
 
     /// Brings the ad pictures up to date for a window of this pixel size; true when what shows changed.
     bool render(int pixelWidth, int pixelHeight);
@@ -45,6 +48,7 @@ class AdLayerView {
     std::unique_ptr<Layer> _cover;
     AdStripLayout _layout;
     std::uint64_t _generation = ~0ull;
+    bool _pointerInStrip = false;
 };
 
 } // namespace tav::app

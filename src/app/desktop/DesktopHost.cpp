@@ -170,7 +170,8 @@ int DesktopHost::run() {
             window.setFrameArea(stageArea()); // the strip may have moved to the other edge
             presentDue = true;
         }
-        window.setHandCursor(runtime.stage().wantsHandCursor());
+        const std::optional<bool> overAd = ads ? ads->handCursor() : std::nullopt;
+        window.setHandCursor(overAd.value_or(runtime.stage().wantsHandCursor()));
         if (presentDue) {
             window.present();
             presentDue = false;
