@@ -177,7 +177,8 @@ TEST_F(MakeupArtTest, MaskAndHitPiecesMeetTheLayoutRules) {
             int outside = 0;
             for (Point p : pointsOn(*guide, *layer, 0.25))
                 outside += !lp->hitTestPoint(p.x, p.y, true);
-            EXPECT_EQ(outside, 0) << "the finished picture hides the guide, so a replayed face looks the same";
+            EXPECT_EQ(outside, 0)
+                << "the finished picture hides the guide, so a replayed face looks the same";
         }
     }
 }
