@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace tav::game {
 namespace {
@@ -427,6 +429,18 @@ TEST_F(MakeupScreenTest, TheWardrobeFaceShowsExactlyTheFinishedMakeup) {
     EXPECT_FALSE(samePixels(facePicture(*face), expected));
     replayMakeUp(*face->asContainer(), record);
     EXPECT_TRUE(samePixels(facePicture(*face), expected));
+}
+
+// The README's script: from the title through all six cosmetics to the wardrobe (its pictures left out).
+TEST(MakeupScriptTest, TheTitleToWardrobeScriptPlaysThrough) {
+    std::ifstream file(std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/title-to-wardrobe.txt");
+    ASSERT_TRUE(file) << "no script";
+    std::stringstream script;
+    for (std::string line; std::getline(file, line);)
+        if (line.rfind("shot ", 0) != 0) script << line << "\n";
+    GameSession s;
+    EXPECT_EQ(s.play(script.str()), 0);
+    EXPECT_EQ(s.root().currentLabel(), "gamepage2");
 }
 
 } // namespace
