@@ -124,20 +124,24 @@ def shadow_picture(color):
 
 def lash_strokes():
     """The upper lashes of the right eye as tapered outlines: each rises from the lid and curls towards the
-    outer corner, the outer ones longer and more swept."""
+    outer corner, the outer ones longer, bolder and more swept."""
     out = []
-    samples = lid_samples(9)[2:]
+    samples = lid_samples(8)[2:]
     for k, ((x, y), (nx, ny)) in enumerate(samples):
         t = k / (len(samples) - 1)
-        length = 3.4 + 3.6 * t
-        lean = 0.12 + 0.5 * t  # how far the tip leans along the lid towards the outer corner
+        length = 3.2 + 3.8 * t
+        lean = 0.25 + 0.75 * t  # how far the tip curls along the lid towards the outer corner
+        w = 0.6 + 0.45 * t  # half width at the root
         tx, ty = -ny, nx  # along the lid, outwards
-        mid = (x + (nx * 0.6 + tx * lean * 0.3) * length, y + (ny * 0.6 + ty * lean * 0.3) * length)
-        tip = (x + (nx * 0.9 + tx * lean) * length, y + (ny * 0.9 + ty * lean) * length)
-        w = 0.85
-        out.append([(x - tx * w, y - ty * w, 0.3), (mid[0] - tx * w * 0.5, mid[1] - ty * w * 0.5),
-                    (tip[0], tip[1], 0), (mid[0] + tx * w * 0.5, mid[1] + ty * w * 0.5),
-                    (x + tx * w, y + ty * w, 0.3)])
+
+        def at(up, along, side=0.0):
+            return (x + (nx * up + tx * along) * length + tx * side, y + (ny * up + ty * along) * length + ty * side)
+        rise, bend = at(0.45, 0.05 * lean), at(0.8, 0.4 * lean)
+        tip = at(0.9, 1.0 * lean)
+        out.append([at(0, 0, -w) + (0.3,), (rise[0] - tx * w * 0.6, rise[1] - ty * w * 0.6),
+                    (bend[0] - tx * w * 0.25, bend[1] - ty * w * 0.25), tip + (0,),
+                    (bend[0] + tx * w * 0.35, bend[1] + ty * w * 0.35), (rise[0] + tx * w * 0.8, rise[1] + ty * w * 0.8),
+                    at(0, 0, w) + (0.3,)])
     return out
 
 
