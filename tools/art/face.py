@@ -258,14 +258,15 @@ def layer_origin(features, parked):
 
 def piece_groups(L, symbol, features, parked, origin):
     """The symbols of `lpmsk` and `htarea` for a layer standing at x = `origin` in the face: mask piece i
-    parked at x = `parked`, hit piece i at its slice, both at the slice's y, in the same order. Both kinds
-    are filled with a clear colour: a mask's pieces count whatever their paint, and before the layer's
-    first colour the mask group is an ordinary, drawn child."""
+    parked at x = `parked`, hit piece i at its slice, both at the slice's y, in the same order. Neither kind
+    is ever seen: both are placed at opacity 0 (never drawn; point tests and a mask's coverage ignore
+    opacity) and filled with a clear colour, since before the layer's first colour the mask group is an
+    ordinary child."""
     masks, hits = [], []
     for f in features:
         for cx, cy, mask, hit in f.slices():
-            masks.append(shape([draw(mask, CLEAR)], x=parked, y=cy))
-            hits.append(shape([draw(hit, CLEAR)], x=cx - origin, y=cy))
+            masks.append(shape([draw(mask, CLEAR)], x=parked, y=cy, alpha=0))
+            hits.append(shape([draw(hit, CLEAR)], x=cx - origin, y=cy, alpha=0))
     mask_symbol = L.symbol(f"{symbol}Mask", [still("pieces", *masks)])
     hit_symbol = L.symbol(f"{symbol}Hit", [still("pieces", *hits)])
     return mask_symbol, hit_symbol

@@ -25,8 +25,8 @@ ITEM_PREFIXES = ["eshad", "elash", "rouge", "slips", "elin", "ebro"]
 ITEM_W, ITEM_H = 84, 80  # one colour item's card
 PANEL_W = 190
 ITEM_COLUMNS = (-46, 46)  # the items' x in the panel, two columns
-ITEM_ROWS = (196, 280, 364, 448)  # the items' y in the panel, up to four rows
-PANEL_RESET_AT = (50, 112)  # the panel's reset button, in the panel's header
+ITEM_ROWS = (200, 284, 368, 452)  # the items' y in the panel, up to four rows
+PANEL_RESET_AT = (50, 118)  # the panel's reset button, in the panel's header
 
 
 # --- colour items: a card with the product on it -----------------------------------------------------------
@@ -216,16 +216,15 @@ def panel(L, items):
                    draw(rrect(-PANEL_W / 2, 78, PANEL_W, card_h, 26), alpha(PINK_DARK, 0.25)),
                    draw(rrect(-PANEL_W / 2, 72, PANEL_W, card_h, 26),
                         linear(0, 72, 0, 72 + card_h, (0, "#fff7fb"), (1, "#ffe1f0")), PINK_DEEP, 3),
-                   draw(rrect(-PANEL_W / 2 + 8, 80, PANEL_W - 16, card_h - 16, 20), None, alpha(WHITE, 0.9), 2),
-                   draw("M-80 156 H80", None, alpha(PINK, 0.5), 2, cap="round"))
+                   draw(rrect(-PANEL_W / 2 + 8, 80, PANEL_W - 16, card_h - 16, 20), None, alpha(WHITE, 0.9), 2))
     pages = []
     for tool in range(1, 7):
-        els = label(TOOL_NAMES[tool - 1], 18, PINK_DARK, 100, cx=-40, cy=112)
+        els = label(TOOL_NAMES[tool - 1], 18, PINK_DARK, 100, cx=-40, cy=118)
         for k, (n, symbol) in enumerate(items[tool]):
             els.append(clip(symbol, f"{ITEM_PREFIXES[tool - 1]}{n}", x=ITEM_COLUMNS[k % 2], y=ITEM_ROWS[k // 2]))
         pages.append(key(tool, els))
     # Frame 7: the panel before any tool is chosen, with no colour items.
-    waiting = label("Pick a tool", 16, PINK_DARK, 100, cx=-40, cy=112) + [
+    waiting = label("Pick a tool", 16, PINK_DARK, 100, cx=-40, cy=118) + [
         shape(L.shape("panel_waiting", *waiting_art()), y=300)]
     pages.append(key(7, waiting))
     # What the screen shows where the panel will be while the panel itself is hidden.

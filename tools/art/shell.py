@@ -355,7 +355,7 @@ def makeup_screen():
         *[clip(f"ToolThumb{i}", f"facc{i}", x=x, y=y, scaleX=1, scaleY=2) for i, (x, y) in enumerate(THUMBS, 1)],
         clip("ColourPanelStandby", x=PANEL_AT[0], y=PANEL_AT[1]),
         clip("ColourPanel", "ipn", x=PANEL_AT[0], y=PANEL_AT[1]),
-        clip("ResetButton", "rstbtn", x=PANEL_AT[0] + 50, y=112),
+        clip("ResetButton", "rstbtn", x=PANEL_AT[0] + 50, y=118),  # over the panel's own reset button
         clip("PaintHint", "hnt", x=400, y=44),
         clip("FinishButton", "nxtfbtn", x=700, y=550),
         clip("LogoStandIn", "logo_mc", x=92, y=44),
