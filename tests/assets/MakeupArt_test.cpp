@@ -231,8 +231,15 @@ TEST_F(MakeupArtTest, TheMakeupScreenPlacesEveryControlTheCodeNames) {
     }
     for (const char* name : {"ipn", "rstbtn", "hnt", "nxtfbtn", "logo_mc", "morbtn"})
         EXPECT_NE(clipOn(root, MAKEUP_FRAME, MAKEUP_FRAME, name), nullptr) << name;
-    EXPECT_GT(placed(root, MAKEUP_FRAME, "ipn")->transform.x, 0)
-        << "the chosen tool's glow needs the panel at x > 0";
+    const FrameElement* panel = placed(root, MAKEUP_FRAME, "ipn");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->transform.x, 0) << "the chosen tool's glow needs the panel at x > 0";
+    // The root's reset button stands in for the panel's own until the panel shows.
+    const FrameElement* standIn = placed(root, MAKEUP_FRAME, "rstbtn");
+    const FrameElement* own = placed(*panel->symbol, 1, "rstbtn");
+    ASSERT_TRUE(standIn && own);
+    EXPECT_EQ(standIn->transform.x, panel->transform.x + own->transform.x);
+    EXPECT_EQ(standIn->transform.y, panel->transform.y + own->transform.y);
 }
 
 TEST_F(MakeupArtTest, ThePanelHasOnePageOfColourItemsPerTool) {

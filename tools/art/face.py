@@ -87,6 +87,7 @@ LIPSTICK = [(-12.8, 148.6, 0.3), (-6, 143.6), (-2, 144.2), (0, 145.4), (2, 144.2
             (12.8, 148.6, 0.3), (7, 155.4), (0, 156.3), (-7, 155.4)]
 BROW_FILL = [(7.5, 93.2, 0.4), (9, 89.2), (15, 86.3), (22, 84.5), (28.5, 85.6), (35.5, 89.8, 0), (28, 87.6),
              (21, 87.4), (14, 89.8), (9, 93.4)]
+BROW_SPINE = [(10.5, 91), (15, 88.2), (21, 86), (27, 86.6), (31, 87.8)]
 CHEEK = (26, 134, 11.5, 8)  # centre and radii of the right cheek
 
 
@@ -122,24 +123,33 @@ def shadow_picture(color):
 
 
 def lash_strokes():
-    """The upper lashes of the right eye as open curves, longer and more swept towards the outer corner."""
+    """The upper lashes of the right eye as tapered outlines: each rises from the lid and curls towards the
+    outer corner, the outer ones longer, bolder and more swept."""
     out = []
-    for k, ((x, y), (nx, ny)) in enumerate(lid_samples(7)[1:]):
-        t = k / 6
-        length = 3.4 + 3.4 * t
-        sweep = 0.2 + 0.55 * t  # how far each lash leans towards the outer corner
-        tip = (x + (nx + sweep) * length, y + (ny - 0.15) * length)
-        bend = (x + nx * length * 0.7, y + ny * length * 0.7)
-        out.append([(x, y), bend, tip])
+    samples = lid_samples(8)[2:]
+    for k, ((x, y), (nx, ny)) in enumerate(samples):
+        t = k / (len(samples) - 1)
+        length = 3.2 + 3.8 * t
+        lean = 0.25 + 0.75 * t  # how far the tip curls along the lid towards the outer corner
+        w = 0.6 + 0.45 * t  # half width at the root
+        tx, ty = -ny, nx  # along the lid, outwards
+
+        def at(up, along, side=0.0):
+            return (x + (nx * up + tx * along) * length + tx * side, y + (ny * up + ty * along) * length + ty * side)
+        rise, bend = at(0.45, 0.05 * lean), at(0.8, 0.4 * lean)
+        tip = at(0.9, 1.0 * lean)
+        out.append([at(0, 0, -w) + (0.3,), (rise[0] - tx * w * 0.6, rise[1] - ty * w * 0.6),
+                    (bend[0] - tx * w * 0.25, bend[1] - ty * w * 0.25), tip + (0,),
+                    (bend[0] + tx * w * 0.35, bend[1] + ty * w * 0.35), (rise[0] + tx * w * 0.8, rise[1] + ty * w * 0.8),
+                    at(0, 0, w) + (0.3,)])
     return out
 
 
 def lash_picture(color):
-    lashes = lash_strokes()
-    paths = " ".join(line(s) + " " + line(flip(s)) for s in lashes)
-    return [draw(pair(EYE_UP), None, color, 3.4),
-            draw(paths, None, color, 1.5, cap="round"),
-            draw(pair(EYE_UP[1:3]), None, alpha(light(color, 0.5), 0.45), 0.9)]
+    lashes = " ".join(spline(s) + " " + spline(flip(s)) for s in lash_strokes())
+    return [draw(lashes, color, color, 0.3),
+            draw(pair(EYE_UP), None, color, 2.6),
+            draw(pair(EYE_UP[1:3]), None, alpha(light(color, 0.5), 0.45), 0.7)]
 
 
 def liner_outline():
@@ -170,14 +180,10 @@ def lips_picture(color):
 
 def brow_picture(color):
     fill = linear(7, 0, 36, 0, (0, light(color, 0.2)), (0.45, color), (1, dark(color, 0.1)))
-    hairs = []
-    for k in range(9):
-        x = 9.5 + k * 3
-        y = 91.5 - 5.2 * math.sin(math.pi * min(1, (x - 7) / 30)) + (0.8 if x > 28 else 0)
-        hairs.append([(x, y + 0.8), (x + 1.6, y - 1.6)])
+    hairs = [[(x - 0.7, y + 1.1), (x + 0.8, y - 1.1)] for x, y in points_along(BROW_SPINE, 2.4)[:-1]]
     strokes = " ".join(line(h) + " " + line(flip(h)) for h in hairs)
     return [draw(both_sides(BROW_FILL), fill),
-            draw(strokes, None, alpha(dark(color, 0.3), 0.55), 0.55, cap="round")]
+            draw(strokes, None, alpha(dark(color, 0.3), 0.35), 0.5, cap="round")]
 
 
 def cheek_picture(color, side):
@@ -252,14 +258,15 @@ def layer_origin(features, parked):
 
 def piece_groups(L, symbol, features, parked, origin):
     """The symbols of `lpmsk` and `htarea` for a layer standing at x = `origin` in the face: mask piece i
-    parked at x = `parked`, hit piece i at its slice, both at the slice's y, in the same order. Both kinds
-    are filled with a clear colour: a mask's pieces count whatever their paint, and before the layer's
-    first colour the mask group is an ordinary, drawn child."""
+    parked at x = `parked`, hit piece i at its slice, both at the slice's y, in the same order. Neither kind
+    is ever seen: both are placed at opacity 0 (never drawn; point tests and a mask's coverage ignore
+    opacity) and filled with a clear colour, since before the layer's first colour the mask group is an
+    ordinary child."""
     masks, hits = [], []
     for f in features:
         for cx, cy, mask, hit in f.slices():
-            masks.append(shape([draw(mask, CLEAR)], x=parked, y=cy))
-            hits.append(shape([draw(hit, CLEAR)], x=cx - origin, y=cy))
+            masks.append(shape([draw(mask, CLEAR)], x=parked, y=cy, alpha=0))
+            hits.append(shape([draw(hit, CLEAR)], x=cx - origin, y=cy, alpha=0))
     mask_symbol = L.symbol(f"{symbol}Mask", [still("pieces", *masks)])
     hit_symbol = L.symbol(f"{symbol}Hit", [still("pieces", *hits)])
     return mask_symbol, hit_symbol
@@ -349,7 +356,7 @@ def build_layers(L):
     """The six layer symbols with the x each stands at in the face, by layer name."""
     # the lash line, inside its thick colour stroke, and the brow's spine
     lash_spine = [p for p in points_along(EYE_UP, 1.6) if p[0] > 8]
-    brow_spine = points_along([(10.5, 91), (15, 88.2), (21, 86), (27, 86.6), (31, 87.8)], 1.6)
+    brow_spine = points_along(BROW_SPINE, 1.6)
     lash_tips = [(4.5, 113)] + [s[-1] for s in lash_strokes()] + [(43, 103)]
     shadow = Feature.around(SHADOW, 5, hit_height=34)
     lashes = Feature.around(lash_points() + EYE_UP, 6, hit_height=30)

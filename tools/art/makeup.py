@@ -12,22 +12,21 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artlib import (Library, alpha, circle, clip, dark, draw, ellipse, heart, key, layer, light,  # noqa: E402
-                    linear, polygon, radial, rrect, shape, still)
+                    linear, polygon, radial, rrect, shape, spline, still)
 from cosmetics import PALETTES  # noqa: E402
 from face import SKIN, SKIN_LINE, SKIN_SHADE  # noqa: E402
 from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, LILAC_LIGHT, MINT,  # noqa: E402
                    MINT_DARK, MINT_DEEP, PINK, PINK_DARK, PINK_DEEP, PINK_LIGHT, WHITE, label, pill,
                    sparkle_path)
 
-TOOL_NAMES = ["Eye shadow", "Eyelashes", "Blush", "Lipstick", "Eyeliner", "Eyebrows"]  # the panel's titles
-THUMB_NAMES = ["Shadow", "Lashes", "Blush", "Lips", "Liner", "Brows"]
+TOOL_NAMES = ["Shadow", "Lashes", "Blush", "Lips", "Liner", "Brows"]
 ITEM_PREFIXES = ["eshad", "elash", "rouge", "slips", "elin", "ebro"]
 
 ITEM_W, ITEM_H = 84, 80  # one colour item's card
 PANEL_W = 190
 ITEM_COLUMNS = (-46, 46)  # the items' x in the panel, two columns
-ITEM_ROWS = (196, 280, 364, 448)  # the items' y in the panel, up to four rows
-PANEL_RESET_AT = (50, 112)  # the panel's reset button, in the panel's header
+ITEM_ROWS = (200, 284, 368, 452)  # the items' y in the panel, up to four rows
+PANEL_RESET_AT = (50, 118)  # the panel's reset button, in the panel's header
 
 
 # --- colour items: a card with the product on it -----------------------------------------------------------
@@ -163,9 +162,9 @@ def promo_standins(L):
                    draw(heart(-50, 0, 13), PINK, PINK_DARK, 2))
     L.symbol("LogoStandIn", [still("art", shape(logo), *label("Games", 22, LILAC_DARK, 100, cx=12, cy=0))])
     more = L.shape("more_plate", *pill(160, 80, GOLD, GOLD_DEEP, GOLD_DARK, width=3),
-                   draw(" ".join(sparkle_path(x, -2, 7) for x in (-56,)), WHITE))
+                   draw(sparkle_path(-60, -2, 8), WHITE))
     L.symbol("MoreGamesStandIn", [still("art", shape(more),
-                                        *label("More games", 18, WHITE, 136, cx=10, cy=0, shadow=GOLD_DARK))])
+                                        *label("More games", 18, WHITE, 136, cx=14, cy=0, shadow=GOLD_DARK))])
 
 
 # --- tool thumbnails -------------------------------------------------------------------------------------
@@ -199,7 +198,7 @@ def tool_thumbnails(L):
         icon = tool_icon(L, tool)
         h = THUMB_HALF
         words = [dict(e, y=round(e["y"] * h + (r + 6) * h, 3), scaleY=h)
-                 for e in label(THUMB_NAMES[tool - 1], 15, WHITE, 92, cx=0, cy=0)]
+                 for e in label(TOOL_NAMES[tool - 1], 15, WHITE, 92, cx=0, cy=0)]
         names.append(L.symbol(f"ToolThumb{tool}", [
             layer("disc", key(1, [shape(normal, scaleY=h)]), key(2, [shape(chosen, scaleY=h)])),
             still("icon", shape(icon, scaleY=h * 0.95, scaleX=0.95, y=-3 * h)),
@@ -217,16 +216,15 @@ def panel(L, items):
                    draw(rrect(-PANEL_W / 2, 78, PANEL_W, card_h, 26), alpha(PINK_DARK, 0.25)),
                    draw(rrect(-PANEL_W / 2, 72, PANEL_W, card_h, 26),
                         linear(0, 72, 0, 72 + card_h, (0, "#fff7fb"), (1, "#ffe1f0")), PINK_DEEP, 3),
-                   draw(rrect(-PANEL_W / 2 + 8, 80, PANEL_W - 16, card_h - 16, 20), None, alpha(WHITE, 0.9), 2),
-                   draw("M-80 156 H80", None, alpha(PINK, 0.5), 2, cap="round"))
+                   draw(rrect(-PANEL_W / 2 + 8, 80, PANEL_W - 16, card_h - 16, 20), None, alpha(WHITE, 0.9), 2))
     pages = []
     for tool in range(1, 7):
-        els = label(TOOL_NAMES[tool - 1], 16, PINK_DARK, 124, cx=-36, cy=112)
+        els = label(TOOL_NAMES[tool - 1], 18, PINK_DARK, 100, cx=-40, cy=118)
         for k, (n, symbol) in enumerate(items[tool]):
             els.append(clip(symbol, f"{ITEM_PREFIXES[tool - 1]}{n}", x=ITEM_COLUMNS[k % 2], y=ITEM_ROWS[k // 2]))
         pages.append(key(tool, els))
     # Frame 7: the panel before any tool is chosen, with no colour items.
-    waiting = label("Choose a tool", 16, PINK_DARK, 124, cx=-36, cy=112) + [
+    waiting = label("Pick a tool", 16, PINK_DARK, 100, cx=-40, cy=118) + [
         shape(L.shape("panel_waiting", *waiting_art()), y=300)]
     pages.append(key(7, waiting))
     # What the screen shows where the panel will be while the panel itself is hidden.
@@ -258,74 +256,115 @@ def hint(L):
 
 
 # --- brushes ---------------------------------------------------------------------------------------------
+# A brush is drawn in its own axis coordinates, tip at the origin and the body up the negative y axis, then
+# turned so that the body leans up and to the right of the tip, as a right hand holds it. The code drags a
+# brush by its origin, so the tip is where it paints, and the tip's drawing covers the origin.
 
-def tilted(points, deg=-50):
-    """Points of a brush drawn pointing down the y axis, turned so its handle leans up and to the right."""
-    a = math.radians(deg)
+BRUSH_TURN = 40  # degrees
+
+
+def turned(points):
+    a = math.radians(BRUSH_TURN)
     return [(x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a)) for x, y in points]
 
 
-def handle(length, w0, w1, c0, c1, start=14):
-    """A tapering handle from `start` to `length` along the brush's axis (up the y axis, negative y)."""
-    pts = tilted([(-w0, -start), (-w1, -length), (w1, -length), (w0, -start)])
-    (x0, y0), (x1, y1) = tilted([(0, -start), (0, -length)])
-    return draw(polygon(pts), linear(x0 + w0, y0, x0 - w0, y0, (0, c0), (1, c1)), dark(c1, 0.3), 1.5,
-                join="round")
+def across(at, half, *stops):
+    """A gradient across the brush's body at axis position `at` (negative: up the body), `half` wide."""
+    (x0, y0), (x1, y1) = turned([(-half, at), (half, at)])
+    return linear(x0, y0, x1, y1, *stops)
 
 
-def brush_symbol(L, name, tip, frames=None):
-    """A brush whose tip (drawn by tip(colour), around the origin) is where it paints; `frames` gives one
-    frame per colour (frame n = colour n), otherwise one picture."""
-    shaft = L.shape(f"{name}_shaft", handle(104, 5, 7, "#ffb8d9", "#d9488f"),
-                    draw(polygon(tilted([(-6, -14), (-6, -30), (6, -30), (6, -14)])),
-                         linear(0, -30, 10, -10, (0, "#fff1b8"), (1, GOLD_DEEP)), GOLD_DARK, 1.2))
-    if frames is None:
-        return L.symbol(name, [still("shaft", shape(shaft)), still("tip", shape(L.shape(f"{name}_tip", *tip(None))))],
-                        cls="MakeupBrush")
-    keys = [key(n, [shape(L.shape(f"{name}_tip{n}", *tip(frames[max(n, min(frames))][1])))])
-            for n in range(1, max(frames) + 1)]
-    return L.symbol(name, [still("shaft", shape(shaft)), layer("tip", *keys)], cls="MakeupBrush",
-                    frames=max(frames))
+def body_part(y0, y1, w0, w1, c, r=0.0):
+    """A piece of the body from axis position y0 (nearer the tip) to y1, w0 and w1 half wide at its ends,
+    shaded as a round rod in colour c."""
+    pts = turned([(-w0, y0), (-w1, y1), (w1, y1), (w0, y0)])
+    return draw(polygon(pts), across((y0 + y1) / 2, max(w0, w1), (0, light(c, 0.45)), (0.45, c), (1, dark(c, 0.3))),
+                dark(c, 0.45), 1.3, join="round")
 
 
-def fluffy_tip(c, r=13, color="#c79a7a"):
-    return [draw(polygon(tilted([(-7, -16), (-r, -2), (0, r * 0.6), (r, -2), (7, -16)])),
-                 linear(-r, 0, r, 0, (0, light(color, 0.3)), (0.5, color), (1, dark(color, 0.2))), dark(color, 0.35),
-                 1.3, join="round"),
-            draw(circle(0, 0, 6), alpha(light(color, 0.5), 0.6))]
+def ferrule(y0, y1, w):
+    return body_part(y0, y1, w, w, "#e6b84a")
 
 
-def wand_tip(c):
-    return [draw(polygon(tilted([(-2, -16), (-2, 0), (2, 0), (2, -16)])), "#8a7f95"),
-            draw(" ".join(f"M{x:.2f} {y:.2f} l{-3.5:.2f} {-1:.2f} M{x:.2f} {y:.2f} l3.5 1"
-                          for x, y in tilted([(0, -k * 2.4) for k in range(1, 7)])), None, c, 2.4, cap="round"),
-            draw(circle(0, 0, 5), c, dark(c, 0.3), 1)]
+def shine(y0, y1, off):
+    (x0, y_0), (x1, y_1) = turned([(-off, y0), (-off, y1)])
+    return draw(f"M{x0:.2f} {y_0:.2f} L{x1:.2f} {y_1:.2f}", None, alpha(WHITE, 0.55), 2, cap="round")
 
 
-def lipstick_tip(c):
-    return [draw(polygon(tilted([(-8, -30), (-8, -6), (0, 4), (8, -2), (8, -30)])),
-                 linear(-8, 0, 8, 0, (0, light(c, 0.3)), (1, dark(c, 0.2))), dark(c, 0.4), 1.2, join="round"),
-            draw(circle(0, -2, 6), c)]
+def handle(c, start=-30, end=-118, w=6):
+    return [body_part(start, end, w, w - 2, c), shine(start - 6, end + 10, w * 0.45)]
 
 
-def liner_tip(c):
-    return [draw(polygon(tilted([(-5, -16), (0, 3), (5, -16)])), "#2b2230", "#15111b", 1.2, join="round"),
-            draw(circle(0, 0, 4.5), "#2b2230")]
+def fluffy(c, r, length):
+    """A fluffy powder brush head: a rounded tuft `length` long around the tip, in bristle colour c."""
+    pts = turned([(0, 4), (r * 0.8, -2), (r, -length * 0.45), (r * 0.6, -length), (-r * 0.6, -length),
+                  (-r, -length * 0.45), (-r * 0.8, -2)])
+    return [draw(spline(pts), across(-length / 2, r, (0, light(c, 0.4)), (0.5, c), (1, dark(c, 0.25))),
+                 dark(c, 0.4), 1.2),
+            draw(spline(turned([(-r * 0.35, -length * 0.3), (0, -length * 0.85), (r * 0.15, -length * 0.35)])),
+                 alpha(WHITE, 0.35))]
 
 
-def brow_tip(c):
-    return [draw(polygon(tilted([(-6, -18), (-6, -4), (3, 3), (6, -3), (6, -18)])),
-                 linear(-6, 0, 6, 0, (0, light(c, 0.25)), (1, dark(c, 0.2))), dark(c, 0.45), 1.2, join="round"),
-            draw(circle(0, 0, 5), c)]
+def shadow_brush(_):
+    return handle(LILAC_DEEP) + [ferrule(-18, -32, 6)] + fluffy("#c9a27e", 8, 20)
+
+
+def blush_brush(_):
+    return handle(PINK_DEEP, start=-34, w=7) + [ferrule(-24, -36, 8)] + fluffy("#e9c2a0", 14, 28)
+
+
+def mascara_wand(c):
+    """The wand out of its tube: a thin rod and a bristled brush at the tip in the mascara's colour."""
+    bristles = " ".join(f"M{x0:.2f} {y0:.2f} L{x1:.2f} {y1:.2f}" for k in range(8)
+                        for (x0, y0), (x1, y1) in [turned([(-4.5, -2 - k * 2.6), (4.5, -2 - k * 2.6)])])
+    return ([body_part(-60, -122, 6.5, 5.5, "#f06aa8"), shine(-64, -112, 3), ferrule(-52, -60, 5)] +
+            [body_part(-22, -52, 1.3, 1.3, "#9b93a3"),
+             draw(bristles, None, c, 2.3, cap="round"),
+             draw(circle(0, 0, 3.5), c)])
+
+
+def lipstick(c):
+    """The lipstick itself: gold case, then the coloured bullet with its slanted tip at the origin."""
+    bullet = turned([(-6, -20), (-6, -4), (2, 3), (6, -1), (6, -20)])
+    return [body_part(-30, -92, 9, 9, "#e3ad35"), shine(-34, -86, 4.5), body_part(-20, -30, 7.5, 7.5, "#c98d1d"),
+            draw(polygon(bullet), across(-10, 6, (0, light(c, 0.35)), (0.5, c), (1, dark(c, 0.25))), dark(c, 0.4),
+                 1.2, join="round"),
+            draw(circle(0, -3, 4.5), c)]
+
+
+def liner_pen(_):
+    """A liquid liner pen: slim dark barrel with a gold band and a fine felt tip."""
+    return ([body_part(-16, -116, 5, 5, "#3a2d46"), shine(-22, -108, 2.4), ferrule(-70, -76, 5.2)] +
+            [draw(polygon(turned([(-3.5, -16), (0, 3), (3.5, -16)])), "#15111b", "#15111b", 1, join="round"),
+             draw(circle(0, 0, 3), "#15111b")])
+
+
+def brow_pencil(c):
+    """A brow pencil: coloured barrel, bare wood and a blunt angled point at the origin."""
+    return [body_part(-18, -112, 6, 6, light(c, 0.15)), shine(-24, -104, 2.8),
+            body_part(-4, -18, 3.2, 6, "#f0c890"),
+            draw(polygon(turned([(-3.2, -5), (-2, 2), (3, 3), (3.2, -5)])), c, dark(c, 0.3), 1, join="round"),
+            draw(circle(0, 0, 3.2), c)]
+
+
+def brush_symbol(L, name, draw_brush, palette=None):
+    """A brush symbol (class MakeupBrush): one picture, or with `palette` one frame per colour number
+    (frame 1 shows the first colour)."""
+    if palette is None:
+        return L.symbol(name, [still("art", shape(L.shape(f"{name}_art", *draw_brush(None))))], cls="MakeupBrush")
+    first = min(palette)
+    keys = [key(n, [shape(L.shape(f"{name}{n}", *draw_brush(palette[max(n, first)][1])))])
+            for n in range(1, max(palette) + 1)]
+    return L.symbol(name, [layer("art", *keys)], cls="MakeupBrush", frames=max(palette))
 
 
 def brushes(L):
-    brush_symbol(L, "ShadowBrush", lambda c: fluffy_tip(c, 11, "#b08a6e"))
-    brush_symbol(L, "MascaraBrush", wand_tip, PALETTES[1])
-    brush_symbol(L, "BlushBrush", lambda c: fluffy_tip(c, 17, "#e0b08f"))
-    brush_symbol(L, "LipstickBrush", lipstick_tip, PALETTES[3])
-    brush_symbol(L, "LinerBrush", liner_tip)
-    brush_symbol(L, "BrowBrush", brow_tip, PALETTES[5])
+    brush_symbol(L, "ShadowBrush", shadow_brush)
+    brush_symbol(L, "MascaraBrush", mascara_wand, PALETTES[1])
+    brush_symbol(L, "BlushBrush", blush_brush)
+    brush_symbol(L, "LipstickBrush", lipstick, PALETTES[3])
+    brush_symbol(L, "LinerBrush", liner_pen)
+    brush_symbol(L, "BrowBrush", brow_pencil, PALETTES[5])
 
 
 BRUSHES = ["ShadowBrush", "MascaraBrush", "BlushBrush", "LipstickBrush", "LinerBrush", "BrowBrush"]

@@ -150,17 +150,13 @@ def backgrounds(L):
         # table top
         draw("M0 430 H800 V600 H0 Z", linear(0, 430, 0, 600, (0, "#f7a8cf"), (1, "#e27bb0"))),
         draw("M0 430 H800 V446 H0 Z", "#fbd0e5", PINK_DEEP, 1.5),
-        # the mirror with its bulbs
-        draw(ellipse(470, 250, 180, 150), linear(290, 100, 650, 400, (0, "#ffffff"), (1, "#dff3ff")),
+        # the mirror with its bulbs, behind the doll's face in the middle of the makeup screen
+        draw(ellipse(400, 300, 205, 238), linear(195, 62, 605, 538, (0, "#ffffff"), (1, "#dff3ff")),
              GOLD_DEEP, 10),
-        draw(ellipse(470, 250, 168, 138), None, GOLD, 3),
-        draw(" ".join(circle(470 + 196 * math.cos(math.radians(a)), 250 + 166 * math.sin(math.radians(a)), 8)
-                      for a in range(-180, 1, 20)), "#fff7c9", GOLD_DEEP, 2),
-        draw("M350 165 Q380 130 420 120 M370 200 Q400 160 450 148", None, alpha(WHITE, 0.9), 6, cap="round"),
-        # bottles on the table
-        draw(rrect(660, 390, 34, 52, 8) + " " + rrect(704, 404, 28, 38, 7), alpha(LILAC_DEEP, 0.7),
-             LILAC_DARK, 2),
-        draw(rect(670, 376, 14, 16) + " " + rect(712, 392, 12, 14), GOLD, GOLD_DEEP, 1.5))
+        draw(ellipse(400, 300, 193, 226), None, GOLD, 3),
+        draw(" ".join(circle(400 + 222 * math.cos(math.radians(a)), 300 + 254 * math.sin(math.radians(a)), 8)
+                      for a in range(-160, -19, 20)), "#fff7c9", GOLD_DEEP, 2),
+        draw("M250 170 Q285 120 335 100 M268 215 Q300 160 360 138", None, alpha(WHITE, 0.9), 6, cap="round"))
 
     boutique = L.shape(
         "bg_wardrobe",
@@ -359,7 +355,7 @@ def makeup_screen():
         *[clip(f"ToolThumb{i}", f"facc{i}", x=x, y=y, scaleX=1, scaleY=2) for i, (x, y) in enumerate(THUMBS, 1)],
         clip("ColourPanelStandby", x=PANEL_AT[0], y=PANEL_AT[1]),
         clip("ColourPanel", "ipn", x=PANEL_AT[0], y=PANEL_AT[1]),
-        clip("ResetButton", "rstbtn", x=PANEL_AT[0] + 50, y=112),
+        clip("ResetButton", "rstbtn", x=PANEL_AT[0] + 50, y=118),  # over the panel's own reset button
         clip("PaintHint", "hnt", x=400, y=44),
         clip("FinishButton", "nxtfbtn", x=700, y=550),
         clip("LogoStandIn", "logo_mc", x=92, y=44),
