@@ -106,6 +106,20 @@ void BM_MakeupPaintingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeupPaintingFrame)->Unit(benchmark::kMillisecond);
 
+// The game's part of that frame alone: the pointer move with the stage's hit test, the brush's seven hiding
+// rules and the paint handler's point tests, without the tick and the redraw.
+void BM_MakeupPaintingMove(benchmark::State& state) {
+    MakeupGame g;
+    const std::vector<Point> stroke = g.strokeOver(4);
+    g.startPainting(4, 3, stroke.front());
+    std::size_t at = 0;
+    for (auto _ : state) {
+        g.input(InputEvent::Kind::PointerMove, stroke[at]);
+        at = (at + 1) % stroke.size();
+    }
+}
+BENCHMARK(BM_MakeupPaintingMove)->Unit(benchmark::kMicrosecond);
+
 // A record with all six cosmetics, every piece revealed and both cheeks full, replayed onto a face that
 // shows another full record, and back.
 void BM_MakeupReplay(benchmark::State& state) {
