@@ -354,6 +354,9 @@ TEST_F(MakeupScreenTest, ThePanelsResetBaresOnlyItsOwnLayer) {
     s.play("tap facc4\ntap ipn/rstbtn");
     EXPECT_EQ(layer(4).currentFrame(), 1) << "reset works with no brush carried";
     EXPECT_EQ(s.root().dummyArray.lipFrame, 1);
+
+    s.play("tap nxtfbtn");
+    EXPECT_EQ(s.root().dollRecords[1].makeUp, MakeUpRecord{}) << "reset layers are stored bare";
 }
 
 TEST_F(MakeupScreenTest, FinishingWhileCarryingLeavesNoBrushOnThePointer) {
