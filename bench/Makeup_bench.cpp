@@ -92,9 +92,11 @@ void BM_MakeupPaintingFrame(benchmark::State& state) {
     const std::vector<Point> stroke = g.strokeOver(4);
     g.startPainting(4, 3, stroke.front());
     std::size_t at = 0;
+    long long pixels = 0;
     for (auto _ : state) {
         g.input(InputEvent::Kind::PointerMove, stroke[at]);
         g.frame();
+        pixels += g.renderer.lastFrame().pixelsRedrawn;
         if (++at == stroke.size()) {
             state.PauseTiming();
             at = 0;
@@ -103,6 +105,8 @@ void BM_MakeupPaintingFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.counters["pixels_redrawn"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MakeupPaintingFrame)->Unit(benchmark::kMillisecond);
 
