@@ -434,6 +434,23 @@ TEST_F(MakeupScreenTest, TheWardrobeFaceShowsExactlyTheFinishedMakeup) {
     EXPECT_TRUE(samePixels(facePicture(*face), expected));
 }
 
+TEST_F(MakeupScreenTest, AScreenWithoutItsFaceSaysSoAndPlaysOn) {
+    enterMakeup();
+    Container& tat = *s.find("doll/tat")->asContainer();
+    tat.removeChild(tat.getChildByName("lips"));
+    s.root().enterMakeupScreen();
+    EXPECT_TRUE(s.logged("makeup: the face has no layer \"tat/lips\"; it cannot be painted"));
+    s.root().removeChild(s.find("doll"));
+    s.root().enterMakeupScreen();
+    EXPECT_TRUE(s.logged("makeup: the screen has no face \"doll\"; nothing can be painted"));
+    s.root().addlistFun();
+    choose(4, 3);
+    EXPECT_EQ(s.root().dummyArray.lipFrame, 3);
+    s.play("move 400 300\ndown\nmove 410 310\nup\ntap ipn/rstbtn\ntap nxtfbtn");
+    EXPECT_EQ(s.root().currentLabel(), "levelselect");
+    EXPECT_EQ(s.root().dollRecords[1].makeUp.lipFrame, 1) << "the reset bared the lips";
+}
+
 // The README's script: from the title through all six cosmetics to the wardrobe (its pictures left out).
 TEST(MakeupScriptTest, TheTitleToWardrobeScriptPlaysThrough) {
     std::ifstream file(std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/title-to-wardrobe.txt");
