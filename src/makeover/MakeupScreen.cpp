@@ -70,8 +70,10 @@ void GameRoot::enterMakeupScreen() {
     g1 = false;
     for (const MakeupTool& tool : MAKEUP_TOOLS)
         this->*(tool.counter) = 0;
+    // The brushes take presses without the hand cursor: a carried brush is itself the pointer.
     for (const MakeupTool& tool : MAKEUP_TOOLS)
-        listen(childClip(tool.brush()), MouseEvent::MOUSE_DOWN, *this, tool.brushPress);
+        if (Clip* brush = childClip(tool.brush()))
+            brush->addEventListener(MouseEvent::MOUSE_DOWN, Listener::of(this, tool.brushPress));
 
     // Nothing here says where the panel waits before the first tool is chosen: it waits hidden.
     if (Clip* panel = colourPanel(*this)) {

@@ -115,6 +115,11 @@ TEST_F(MakeupScreenTest, ChoosingAToolAndAColourPicksUpThatToolsBrush) {
     EXPECT_EQ(s.frameOf("facc4"), 2);
     EXPECT_EQ(s.find("facc4")->filters().size(), 1u);
     EXPECT_TRUE(s.find("facc1")->filters().empty());
+    s.play("move-to facc2");
+    EXPECT_EQ(s.find("facc2")->filters().size(), 1u) << "a hovered thumbnail glows";
+    s.play("move 400 590");
+    EXPECT_TRUE(s.find("facc2")->filters().empty());
+    EXPECT_EQ(s.find("facc4")->filters().size(), 1u) << "the chosen tool keeps its glow";
 
     s.play("tap ipn/slips3");
     EXPECT_EQ(s.root().dummc.get(), &brush(4));
