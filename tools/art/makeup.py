@@ -260,7 +260,9 @@ def hint(L):
 # turned so that the body leans up and to the right of the tip, as a right hand holds it. The code drags a
 # brush by its origin, so the tip is where it paints, and the tip's drawing covers the origin.
 
-BRUSH_TURN = 40  # degrees
+# Leaning well over keeps a carried brush short: a moving brush redraws every row it spans, so at 60 degrees
+# a painting frame costs about a third less than at 40.
+BRUSH_TURN = 60  # degrees
 
 
 def turned(points):
