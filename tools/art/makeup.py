@@ -122,9 +122,11 @@ def colour_items(L):
     items = {}
     for tool, (palette, product) in enumerate(zip(PALETTES, PRODUCTS), 1):
         items[tool] = []
-        for n, (_, c) in sorted(palette.items()):
+        for n, (name, c) in sorted(palette.items()):
             art = L.shape(f"{ITEM_PREFIXES[tool - 1]}{n}_art", *product(c))
-            items[tool].append((n, L.symbol(f"Swatch{tool}_{n}", [still("art", shape(back), shape(art, y=-2))])))
+            caption = label(name, 12, dark(c, 0.5), ITEM_W - 8, cx=0, cy=ITEM_H / 2 - 11)
+            items[tool].append((n, L.symbol(f"Swatch{tool}_{n}", [
+                still("art", shape(back), shape(art, y=-9, scaleX=0.86, scaleY=0.86), *caption)])))
     return items
 
 
@@ -260,7 +262,9 @@ def hint(L):
 # turned so that the body leans up and to the right of the tip, as a right hand holds it. The code drags a
 # brush by its origin, so the tip is where it paints, and the tip's drawing covers the origin.
 
-BRUSH_TURN = 40  # degrees
+# Leaning well over keeps a carried brush short: a moving brush redraws every row it spans, so at 60 degrees
+# a painting frame costs about a third less than at 40.
+BRUSH_TURN = 60  # degrees
 
 
 def turned(points):
