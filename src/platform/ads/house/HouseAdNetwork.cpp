@@ -114,7 +114,8 @@ void HouseAdNetwork::placeBanner() {
         return;
     }
     const double stripWidth = _banner->stageWidth();
-    const double width = _bannerType == BannerType::SmartBanner ? stripWidth : std::min(stripWidth, 468.0);
+    const double width =
+        _bannerType == BannerType::SmartBanner ? stripWidth : std::min(stripWidth, STANDARD_BANNER_WIDTH);
     _bannerGame = &nextGame();
     auto art = drawBanner(*_bannerGame, width, BANNER_HEIGHT);
     double x = 0;

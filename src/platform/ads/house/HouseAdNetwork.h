@@ -47,6 +47,8 @@ bool isAdUnitId(const std::string& text);
 class HouseAdNetwork : public std::enable_shared_from_this<HouseAdNetwork> {
   public:
     static constexpr double BANNER_HEIGHT = 80;
+    /// A standard banner's width; a smart banner spans the strip.
+    static constexpr double STANDARD_BANNER_WIDTH = 468;
     enum class Cover { None, Interstitial, Video };
 
     /// Attached to the runtime's poll step for as long as it lives.
