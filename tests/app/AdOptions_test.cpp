@@ -33,5 +33,12 @@ TEST(AdOptionsTest, HeadlessRunsHaveNoAdsUnlessAskedForTheScriptNetwork) {
     EXPECT_EQ(runArgs({"--headless", "--script", scripted.c_str(), "--ad-cap", "-1"}, err), 2);
 }
 
+TEST(AdOptionsTest, TheAdRotationScriptPlaysOnTheScriptNetwork) {
+    const std::string script = std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/ads-rotation.txt";
+    std::string err;
+    EXPECT_EQ(runArgs({"--headless", "--ads", "script", "--script", script.c_str()}, err), 0) << err;
+    EXPECT_EQ(runArgs({"--headless", "--script", script.c_str()}, err), 1) << "without ads it fails";
+}
+
 } // namespace
 } // namespace tav::app
