@@ -195,8 +195,9 @@ TEST_F(MakeupArtTest, HitPiecesAreEasyToFindOnTheMakeupScreen) {
         ASSERT_NE(hits, nullptr);
         for (int i = 0; i < hits->numChildren(); ++i) {
             Rect r = hits->getChildAt(i)->getBounds(layer.get());
-            // A finger moving 18 px between reported positions still lands on every piece of a row.
-            EXPECT_GE(r.width * scale, 18) << "piece " << i;
+            // Neighbouring strips overlap, so a finger moving up to a strip's width between two reported
+            // positions lands on every strip it passes: 28 px a move is a brisk stroke.
+            EXPECT_GE(r.width * scale, 28) << "piece " << i;
             EXPECT_GE(r.height * scale, 48) << "piece " << i;
         }
     }
