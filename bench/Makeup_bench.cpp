@@ -92,9 +92,11 @@ void BM_MakeupPaintingFrame(benchmark::State& state) {
     const std::vector<Point> stroke = g.strokeOver(4);
     g.startPainting(4, 3, stroke.front());
     std::size_t at = 0;
+    long long pixels = 0;
     for (auto _ : state) {
         g.input(InputEvent::Kind::PointerMove, stroke[at]);
         g.frame();
+        pixels += g.renderer.lastFrame().pixelsRedrawn;
         if (++at == stroke.size()) {
             state.PauseTiming();
             at = 0;
@@ -103,8 +105,24 @@ void BM_MakeupPaintingFrame(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+    state.counters["pixels_redrawn"] =
+        benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MakeupPaintingFrame)->Unit(benchmark::kMillisecond);
+
+// The game's part of that frame alone: the pointer move with the stage's hit test, the brush's seven hiding
+// rules and the paint handler's point tests, without the tick and the redraw.
+void BM_MakeupPaintingMove(benchmark::State& state) {
+    MakeupGame g;
+    const std::vector<Point> stroke = g.strokeOver(4);
+    g.startPainting(4, 3, stroke.front());
+    std::size_t at = 0;
+    for (auto _ : state) {
+        g.input(InputEvent::Kind::PointerMove, stroke[at]);
+        at = (at + 1) % stroke.size();
+    }
+}
+BENCHMARK(BM_MakeupPaintingMove)->Unit(benchmark::kMicrosecond);
 
 // A record with all six cosmetics, every piece revealed and both cheeks full, replayed onto a face that
 // shows another full record, and back.

@@ -4,6 +4,7 @@
 #include "makeover/LayerParts.h"
 #include "makeover/MakeupControls.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/io/DebugLog.h"
 
 namespace tav::game {
 
@@ -25,6 +26,18 @@ template <class Fn> void forEachThumbnail(const GameRoot& root, Fn fn) {
         if (Clip* t = thumbnail(root, tool)) fn(*t, tool);
 }
 
+// The screen works with whatever the art has; what it lacks is named once, at entry.
+void reportMissingLayers(const Clip* face) {
+    if (!face) {
+        trace("makeup: the screen has no face \"doll\"; nothing can be painted");
+        return;
+    }
+    for (const FaceLayer& desc : FACE_LAYERS)
+        if (!layerOf(*face, desc))
+            trace("makeup: the face has no layer \"tat/" + std::string(desc.instance) +
+                  "\"; it cannot be painted");
+}
+
 void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&)) {
     if (!object) return;
     if (Container* c = object->asContainer()) c->setButtonMode(true);
@@ -39,9 +52,11 @@ void GameRoot::enterMakeupScreen() {
         t.setScaleY(0);
     });
     stop();
-    if (Clip* face = makeupFace(*this))
+    Clip* face = makeupFace(*this);
+    if (face)
         for (const FaceLayer* desc : {&FACE_LAYERS[0], &FACE_LAYERS[2], &FACE_LAYERS[3]})
             if (Clip* layer = layerOf(*face, *desc)) setOutlinesVisible(*layer, *desc, false);
+    reportMissingLayers(face);
     glow1.color = MAKEUP_GLOW_COLOUR;
     glow1.quality = MAKEUP_GLOW_QUALITY;
     glow1.strength = MAKEUP_GLOW_STRENGTH;
@@ -55,8 +70,10 @@ void GameRoot::enterMakeupScreen() {
     g1 = false;
     for (const MakeupTool& tool : MAKEUP_TOOLS)
         this->*(tool.counter) = 0;
+    // The brushes take presses without the hand cursor: a carried brush is itself the pointer.
     for (const MakeupTool& tool : MAKEUP_TOOLS)
-        listen(childClip(tool.brush()), MouseEvent::MOUSE_DOWN, *this, tool.brushPress);
+        if (Clip* brush = childClip(tool.brush()))
+            brush->addEventListener(MouseEvent::MOUSE_DOWN, Listener::of(this, tool.brushPress));
 
     // Nothing here says where the panel waits before the first tool is chosen: it waits hidden.
     if (Clip* panel = colourPanel(*this)) {

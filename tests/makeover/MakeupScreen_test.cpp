@@ -115,6 +115,11 @@ TEST_F(MakeupScreenTest, ChoosingAToolAndAColourPicksUpThatToolsBrush) {
     EXPECT_EQ(s.frameOf("facc4"), 2);
     EXPECT_EQ(s.find("facc4")->filters().size(), 1u);
     EXPECT_TRUE(s.find("facc1")->filters().empty());
+    s.play("move-to facc2");
+    EXPECT_EQ(s.find("facc2")->filters().size(), 1u) << "a hovered thumbnail glows";
+    s.play("move 400 590");
+    EXPECT_TRUE(s.find("facc2")->filters().empty());
+    EXPECT_EQ(s.find("facc4")->filters().size(), 1u) << "the chosen tool keeps its glow";
 
     s.play("tap ipn/slips3");
     EXPECT_EQ(s.root().dummc.get(), &brush(4));
@@ -354,6 +359,9 @@ TEST_F(MakeupScreenTest, ThePanelsResetBaresOnlyItsOwnLayer) {
     s.play("tap facc4\ntap ipn/rstbtn");
     EXPECT_EQ(layer(4).currentFrame(), 1) << "reset works with no brush carried";
     EXPECT_EQ(s.root().dummyArray.lipFrame, 1);
+
+    s.play("tap nxtfbtn");
+    EXPECT_EQ(s.root().dollRecords[1].makeUp, MakeUpRecord{}) << "reset layers are stored bare";
 }
 
 TEST_F(MakeupScreenTest, FinishingWhileCarryingLeavesNoBrushOnThePointer) {
@@ -429,6 +437,23 @@ TEST_F(MakeupScreenTest, TheWardrobeFaceShowsExactlyTheFinishedMakeup) {
     EXPECT_FALSE(samePixels(facePicture(*face), expected));
     replayMakeUp(*face->asContainer(), record);
     EXPECT_TRUE(samePixels(facePicture(*face), expected));
+}
+
+TEST_F(MakeupScreenTest, AScreenWithoutItsFaceSaysSoAndPlaysOn) {
+    enterMakeup();
+    Container& tat = *s.find("doll/tat")->asContainer();
+    tat.removeChild(tat.getChildByName("lips"));
+    s.root().enterMakeupScreen();
+    EXPECT_TRUE(s.logged("makeup: the face has no layer \"tat/lips\"; it cannot be painted"));
+    s.root().removeChild(s.find("doll"));
+    s.root().enterMakeupScreen();
+    EXPECT_TRUE(s.logged("makeup: the screen has no face \"doll\"; nothing can be painted"));
+    s.root().addlistFun();
+    choose(4, 3);
+    EXPECT_EQ(s.root().dummyArray.lipFrame, 3);
+    s.play("move 400 300\ndown\nmove 410 310\nup\ntap ipn/rstbtn\ntap nxtfbtn");
+    EXPECT_EQ(s.root().currentLabel(), "levelselect");
+    EXPECT_EQ(s.root().dollRecords[1].makeUp.lipFrame, 1) << "the reset bared the lips";
 }
 
 // The README's script: from the title through all six cosmetics to the wardrobe (its pictures left out).
