@@ -106,10 +106,6 @@ def lid_samples(n):
     return out
 
 
-def mirrored(d_right, d_left):
-    return d_right + " " + d_left
-
-
 def both_sides(points):
     return spline(points) + " " + spline(flip(points))
 
@@ -140,7 +136,8 @@ def lash_strokes():
         tip = at(0.9, 1.0 * lean)
         out.append([at(0, 0, -w) + (0.3,), (rise[0] - tx * w * 0.6, rise[1] - ty * w * 0.6),
                     (bend[0] - tx * w * 0.25, bend[1] - ty * w * 0.25), tip + (0,),
-                    (bend[0] + tx * w * 0.35, bend[1] + ty * w * 0.35), (rise[0] + tx * w * 0.8, rise[1] + ty * w * 0.8),
+                    (bend[0] + tx * w * 0.35, bend[1] + ty * w * 0.35),
+                    (rise[0] + tx * w * 0.8, rise[1] + ty * w * 0.8),
                     at(0, 0, w) + (0.3,)])
     return out
 
@@ -283,10 +280,6 @@ def dotted(points, closed=True, step=2.6):
     halo = " ".join(circle(x, y, 0.85) for x, y in pts)
     core = " ".join(circle(x, y, 0.5) for x, y in pts)
     return [draw(halo, alpha(WHITE, 0.95)), draw(core, "#ff4f9e")]
-
-
-def side(points, s):
-    return points if s > 0 else flip(points)
 
 
 def outline_symbol(L, name, points, closed=True):
