@@ -297,6 +297,10 @@ TEST_F(MakeupArtTest, EveryControlIsBigEnoughForAFinger) {
         EXPECT_GE(w, 80) << e->name;
         EXPECT_GE(h, 80) << e->name;
     }
+    const FrameElement* logo = placed(root, MAKEUP_FRAME, "logo_mc"); // a small corner control
+    ASSERT_NE(logo, nullptr);
+    auto [w, h] = placedSize(*logo);
+    EXPECT_GE(std::min(w, h), 64);
 }
 
 TEST_F(MakeupArtTest, BrushesWaitOffStageAboveEverythingWithTheirTipOnTheOrigin) {
