@@ -5,12 +5,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace tav::app {
 
 DesktopWindow::~DesktopWindow() {
-    if (_window) SDL_DestroyWindow(_window); // frees its surface too
+    if (_texture) SDL_DestroyTexture(_texture);
+    if (_renderer) SDL_DestroyRenderer(_renderer);
+    if (_window) SDL_DestroyWindow(_window);
     if (_arrow) SDL_FreeCursor(_arrow);
     if (_hand) SDL_FreeCursor(_hand);
 }
@@ -25,10 +26,12 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
         error = SDL_GetError();
         return false;
     }
-    // Without this SDL backs the surface with an OpenGL texture where it can, loading the GL driver after
-    // all; the system's own framebuffer (shared memory on X11) is all a CPU-drawn frame needs.
+    // Every pixel is drawn on the CPU, so SDL's software renderer is all the window needs: the default one
+    // loads the OpenGL driver (most of the process's memory and start-up time) for nothing. The hint keeps
+    // SDL from backing the window's surface with an OpenGL texture behind the software renderer's back.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    if (!SDL_GetWindowSurface(_window)) {
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer) {
         error = SDL_GetError();
         return false;
     }
@@ -42,70 +45,47 @@ void DesktopWindow::windowSize(int& width, int& height) const {
 }
 
 void DesktopWindow::pixelSize(int& width, int& height) const {
-    // The surface is made at the window's size in pixels (asking for it also remakes it after a resize).
-    if (SDL_Surface* s = SDL_GetWindowSurface(_window)) {
-        width = s->w;
-        height = s->h;
-        return;
-    }
-    windowSize(width, height);
-}
-
-void DesktopWindow::copyRect(const BitmapData& frame, SDL_Surface& surface, const SDL_Rect& area) {
-    const std::uint32_t* from = frame.data() + static_cast<std::ptrdiff_t>(area.y) * frame.width() + area.x;
-    auto* to = static_cast<std::uint8_t*>(surface.pixels) +
-               static_cast<std::ptrdiff_t>(area.y) * surface.pitch +
-               static_cast<std::ptrdiff_t>(area.x) * surface.format->BytesPerPixel;
-    // The frame is opaque where the stage is, so its premultiplied pixels are the colours to show.
-    if (surface.format->format == SDL_PIXELFORMAT_RGB888 ||
-        surface.format->format == SDL_PIXELFORMAT_ARGB8888) {
-        const std::size_t rowBytes = static_cast<std::size_t>(area.w) * 4;
-        for (int y = 0; y < area.h; ++y)
-            std::memcpy(to + static_cast<std::ptrdiff_t>(y) * surface.pitch,
-                        from + static_cast<std::ptrdiff_t>(y) * frame.width(), rowBytes);
-        return;
-    }
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, from, frame.stride(), surface.format->format,
-                      to, surface.pitch);
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) windowSize(width, height);
 }
 
 void DesktopWindow::upload(const BitmapData& frame, const std::vector<PixelRect>& changed) {
-    SDL_Surface* surface = SDL_GetWindowSurface(_window);
-    if (!surface) {
-        trace(std::string("desktop: cannot reach the window's surface (SDL: ") + SDL_GetError() + ")");
+    if (!_texture || _textureWidth != frame.width() || _textureHeight != frame.height()) {
+        if (_texture) SDL_DestroyTexture(_texture);
+        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     std::max(frame.width(), 1), std::max(frame.height(), 1));
+        if (!_texture) {
+            trace(std::string("desktop: cannot make the frame texture (SDL: ") + SDL_GetError() + ")");
+            return;
+        }
+        // The frame is opaque where the stage is; copying premultiplied pixels onto black is right elsewhere.
+        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
+        _textureWidth = frame.width();
+        _textureHeight = frame.height();
+        // A new texture holds nothing yet: fill it all, whatever changed.
+        SDL_UpdateTexture(_texture, nullptr, frame.data(), frame.stride());
         return;
     }
-    const bool fresh = surface != _surface || surface->w != _surfaceWidth || surface->h != _surfaceHeight;
-    _surface = surface;
-    _surfaceWidth = surface->w;
-    _surfaceHeight = surface->h;
-    const int w = std::min(frame.width(), surface->w), h = std::min(frame.height(), surface->h);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    if (fresh) {
-        // A new surface holds nothing yet: fill it all, whatever changed.
-        if (w > 0 && h > 0) copyRect(frame, *surface, SDL_Rect{0, 0, w, h});
-        _wholeDue = true;
-    } else {
-        for (const PixelRect& r : changed) {
-            SDL_Rect area{std::clamp(r.x, 0, w), std::clamp(r.y, 0, h), 0, 0};
-            area.w = std::min(r.x + r.width, w) - area.x;
-            area.h = std::min(r.y + r.height, h) - area.y;
-            if (area.w <= 0 || area.h <= 0) continue;
-            copyRect(frame, *surface, area);
-            _pending.push_back(area);
-        }
+    for (const PixelRect& r : changed) {
+        SDL_Rect area{std::clamp(r.x, 0, frame.width()), std::clamp(r.y, 0, frame.height()), 0, 0};
+        area.w = std::min(r.x + r.width, frame.width()) - area.x;
+        area.h = std::min(r.y + r.height, frame.height()) - area.y;
+        if (area.w <= 0 || area.h <= 0) continue;
+        const std::uint32_t* first =
+            frame.data() + static_cast<std::ptrdiff_t>(area.y) * frame.width() + area.x;
+        SDL_UpdateTexture(_texture, &area, first, frame.stride());
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 void DesktopWindow::present() {
-    if (_wholeDue) {
-        SDL_UpdateWindowSurface(_window);
-    } else if (!_pending.empty()) {
-        SDL_UpdateWindowSurfaceRects(_window, _pending.data(), static_cast<int>(_pending.size()));
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    if (_texture) {
+        SDL_Rect area{};
+        if (_frameArea) area = {_frameArea->x, _frameArea->y, _frameArea->width, _frameArea->height};
+        SDL_RenderCopy(_renderer, _texture, nullptr, _frameArea ? &area : nullptr);
     }
-    _wholeDue = false;
-    _pending.clear();
+    if (_overlay) _overlay(_renderer);
+    SDL_RenderPresent(_renderer);
 }
 
 void DesktopWindow::setHandCursor(bool hand) {

@@ -1,20 +1,18 @@
 #pragma once
-// The SDL side of the desktop host: the window, the frame shown through its surface, and the cursor.
-//
-// Every pixel is drawn on the CPU, so the frame goes straight into the window's own surface and only the
-// rows that changed are sent to the screen (SDL_UpdateWindowSurfaceRects). No SDL renderer is made: the
-// default one loads a software OpenGL driver that costs start-up time and most of the process's memory
-// for nothing.
+// The SDL side of the desktop host: the window, a streaming texture of the rendered frame, and the cursor.
+// The window draws through SDL's software renderer (no OpenGL): the frame is CPU-drawn already.
 #include "platform/display/Bitmap.h"
 #include "platform/render/StageRenderer.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
-struct SDL_Surface;
+struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Cursor;
-struct SDL_Rect;
 
 namespace tav::app {
 
@@ -33,27 +31,28 @@ class DesktopWindow {
     void windowSize(int& width, int& height) const;
     void pixelSize(int& width, int& height) const;
 
-    /// Copies the changed regions of `frame` (premultiplied ARGB, the pixel size) into the window's
-    /// surface; all of it when the surface is new (first frame, resize).
+    /// Copies the changed regions of `frame` (premultiplied ARGB, the pixel size) into the texture,
+    /// remaking the texture first when the frame's size changed.
     void upload(const BitmapData& frame, const std::vector<PixelRect>& changed);
-    /// The window's content was lost (uncovered, restored): the next present() sends all of it.
-    void exposed() { _wholeDue = true; }
-    /// Sends what upload() changed since the last present to the screen.
+    /// Shows the texture.
     void present();
+    /// Where present() puts the frame, in pixels; none (the default): the whole window.
+    void setFrameArea(std::optional<PixelRect> area) { _frameArea = area; }
+    /// Draws layers over the frame (an ad strip, an ad over the stage) in present(), before it shows.
+    void setOverlay(std::function<void(SDL_Renderer*)> draw) { _overlay = std::move(draw); }
     void setHandCursor(bool hand);
 
   private:
-    void copyRect(const BitmapData& frame, SDL_Surface& surface, const SDL_Rect& area);
-
     SDL_Window* _window = nullptr;
-    SDL_Surface* _surface = nullptr; ///< the window's surface the last frame went into
-    int _surfaceWidth = 0;
-    int _surfaceHeight = 0;
-    std::vector<SDL_Rect> _pending; ///< copied but not yet shown
-    bool _wholeDue = true;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _texture = nullptr;
+    int _textureWidth = 0;
+    int _textureHeight = 0;
     SDL_Cursor* _arrow = nullptr;
     SDL_Cursor* _hand = nullptr;
     bool _handShown = false;
+    std::optional<PixelRect> _frameArea;
+    std::function<void(SDL_Renderer*)> _overlay;
 };
 
 } // namespace tav::app
