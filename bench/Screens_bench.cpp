@@ -215,6 +215,34 @@ void BM_LevelSelectUnlockFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSelectUnlockFrame)->Unit(benchmark::kMillisecond);
 
+// The makeup screen as it opens, drawn from nothing and with the cache warm; its painting frames are in
+// Makeup_bench.cpp.
+void enterMakeup(Game& g) {
+    g.root().level = 1;
+    g.root().gotoAndStop("levelselect");
+    g.root().Levelupfun();
+    g.frames(30);
+}
+
+void BM_MakeupFullFrameFromNothing(benchmark::State& state) {
+    Game g;
+    enterMakeup(g);
+    for (auto _ : state) {
+        g.renderer.cache()->clear();
+        g.renderer.invalidateAll();
+        benchmark::DoNotOptimize(g.renderer.render(g.runtime.stage()).data());
+    }
+}
+BENCHMARK(BM_MakeupFullFrameFromNothing)->Unit(benchmark::kMillisecond);
+
+void BM_MakeupFullFrame(benchmark::State& state) {
+    Game g;
+    enterMakeup(g);
+    g.frames(2);
+    fullRedraw(state, g);
+}
+BENCHMARK(BM_MakeupFullFrame)->Unit(benchmark::kMillisecond);
+
 // Saving the picture: the root drawn into an 800x600 picture on white, then the JPEG at quality 100.
 void BM_SaveRootAsJpeg(benchmark::State& state) {
     Game g;
