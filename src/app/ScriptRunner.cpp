@@ -63,6 +63,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 void ScriptRunner::step() {
     _clock.advanceFrame();
     _runtime.tick();
+    if (_frameHook && !_frameHook()) throw Stop{ScriptExit::PASSED};
 }
 
 void ScriptRunner::checkExit() {
@@ -216,15 +217,21 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         break;
     }
     case Kind::ExpectSound: {
-        auto* sounds = dynamic_cast<SilentSoundSystem*>(_runtime.services().sound.get());
-        if (!sounds)
+        std::vector<std::string> names;
+        SoundSystem* sounds = _runtime.services().sound.get();
+        if (auto* silent = dynamic_cast<SilentSoundSystem*>(sounds)) {
+            for (const SoundRecord& r : silent->records())
+                if (r.kind == SoundRecord::Kind::Play) names.push_back(r.name);
+        } else if (const std::vector<std::string>* started = sounds ? sounds->startedNames() : nullptr) {
+            names = *started;
+        } else {
             fail(cmd, ScriptExit::BAD_SCRIPT, "this run's sound service keeps no record of what it played");
+        }
         std::string played;
-        for (const SoundRecord& r : sounds->records()) {
-            if (r.kind != SoundRecord::Kind::Play) continue;
-            if (r.name == cmd.text) return;
-            if (played.find(quoted(r.name)) == std::string::npos)
-                played += (played.empty() ? "" : ", ") + quoted(r.name);
+        for (const std::string& name : names) {
+            if (name == cmd.text) return;
+            if (played.find(quoted(name)) == std::string::npos)
+                played += (played.empty() ? "" : ", ") + quoted(name);
         }
         fail(cmd, ScriptExit::CHECK_FAILED,
              "expected the sound " + quoted(cmd.text) + " to have started; " +
@@ -233,6 +240,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     case Kind::Log:
         trace(cmd.text);
         break;
+    case Kind::Seed:
+        break; // the host seeded the run with it before it made the content
     }
 }
 

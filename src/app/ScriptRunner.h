@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -52,8 +53,12 @@ class ScriptRunner {
     /// and as soon as the application asks to exit (writing "application exited with code N").
     int run(const std::vector<ScriptCommand>& commands);
 
-    /// One frame: the clock moves on by a frame, then the runtime ticks.
+    /// One frame: the clock moves on by a frame, then the runtime ticks, then the frame hook runs.
     void step();
+
+    /// Runs after every frame (a window shows the frame there and waits for the next one's time). When it
+    /// answers false the run ends at once with exit code 0 and no message: the viewer closed the window.
+    void setFrameHook(std::function<bool()> hook) { _frameHook = std::move(hook); }
 
     /// Where `shot` puts a relative file name (empty: the current folder).
     void setShotsFolder(std::string folder) { _shotsFolder = std::move(folder); }
@@ -77,6 +82,7 @@ class ScriptRunner {
     std::string _scriptName;
     std::ostream& _messages;
     std::string _shotsFolder;
+    std::function<bool()> _frameHook;
 };
 
 } // namespace tav::app

@@ -1,29 +1,39 @@
 #include "app/desktop/DesktopHost.h"
 
-#include "BuildSettings.h"
+#include "app/AssetFolder.h"
 #include "app/GameFactory.h"
+#include "app/LogDestination.h"
+#include "app/ScriptFile.h"
+#include "app/ScriptRunner.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/EventTranslator.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/InputRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/io/DebugLog.h"
+#include "platform/media/SoundSystem.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/time/Clock.h"
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 namespace tav::app {
 
 namespace {
 
-constexpr int EXIT_CANNOT_RUN = 2; // no window, or no content to show in it
+constexpr int EXIT_CANNOT_RUN = 2; // no window, no content to show in it, or a script or record file at fault
 
 std::int64_t steadyUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -71,10 +81,27 @@ std::string noDisplayMessage(const std::string& reason) {
 
 DesktopHost::DesktopHost(DesktopOptions options, std::ostream& messages)
     : _options(std::move(options)), _messages(messages) {
-    if (_options.assetsDir.empty()) _options.assetsDir = settings::ASSET_DIR;
+    if (_options.assetsDir.empty()) _options.assetsDir = defaultAssetsDir();
 }
 
 int DesktopHost::run() {
+    // A script or a record file at fault is said before any window opens.
+    std::optional<ParsedScript> script;
+    if (!_options.scriptPath.empty()) {
+        script = readInputScript(_options.scriptPath, _messages);
+        if (!script) return EXIT_CANNOT_RUN;
+    }
+    std::ofstream recording;
+    if (!_options.recordPath.empty()) {
+        errno = 0;
+        recording.open(_options.recordPath, std::ios::out | std::ios::trunc);
+        if (!recording) {
+            _messages << "tavirelle: --record: cannot write \"" << _options.recordPath
+                      << "\": " << (errno ? std::strerror(errno) : "unknown error") << "\n";
+            return EXIT_CANNOT_RUN;
+        }
+    }
+
     // On a phone the back key would otherwise leave the app without the game seeing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     VideoSession video;
@@ -92,23 +119,54 @@ int DesktopHost::run() {
         return EXIT_CANNOT_RUN;
     }
 
-    if (!_options.logPath.empty()) (void)debugLog().openFile(_options.logPath);
-    randomSource().seed(_options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    directDebugLog(_options.logPath, LogDefault::StateFolder);
+    const std::uint64_t seed = _options.seed.value_or(
+        script && script->seed
+            ? *script->seed
+            : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    randomSource().seed(seed);
 
-    SystemClock clock;
+    // A watched script and a recorded game run on frame time, as headless runs do: each frame moves the
+    // clock on by exactly one frame, so what happens on a frame never depends on how long drawing took.
+    SystemClock realTime;
+    VirtualClock frameTime(_options.fps);
+    const bool onFrameTime = script || recording.is_open();
+    Clock& clock = onFrameTime ? static_cast<Clock&>(frameTime) : realTime;
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
+    // A script's checks see the lines and sounds from the start, the making of the content included.
+    std::optional<LogRecorder> logLines;
+    if (script) {
+        logLines.emplace();
+        runtime.services().sound->keepStartedNames();
+    }
 
     const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
     if (!content.root) return EXIT_CANNOT_RUN;
+    std::optional<InputRecorder> recorder;
+    if (recording.is_open()) recorder.emplace(recording, seed, _options.fps);
 
-    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
-    window.windowSize(windowW, windowH);
-    window.pixelSize(pixelW, pixelH);
+    const AspectMode aspect = _options.keepAspect ? AspectMode::Letterbox : AspectMode::Stretch;
     const ViewSize stageSize{_options.stageWidth, _options.stageHeight};
-    EventTranslator translator(stageSize, {static_cast<double>(windowW), static_cast<double>(windowH)});
-    StageRenderer renderer(_options.stageWidth, _options.stageHeight, pixelW, pixelH);
+    int windowW = 0, windowH = 0;
+    window.windowSize(windowW, windowH);
+    EventTranslator translator(stageSize, {static_cast<double>(windowW), static_cast<double>(windowH)},
+                               aspect);
+    StageRenderer renderer(_options.stageWidth, _options.stageHeight, 1, 1);
+    // The frame is drawn at the size of the stage's area in the window's pixels.
+    const auto layOut = [&] {
+        int pixelW = 0, pixelH = 0;
+        window.pixelSize(pixelW, pixelH);
+        const StageArea area =
+            stageArea({static_cast<double>(pixelW), static_cast<double>(pixelH)}, stageSize, aspect);
+        const PixelRect shown{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                              static_cast<int>(std::lround(area.width)),
+                              static_cast<int>(std::lround(area.height))};
+        window.setStageArea(shown);
+        renderer.resize(shown.width, shown.height);
+        renderer.invalidateAll();
+    };
+    layOut();
     bool presentDue = true;
     runtime.setRenderer([&](Stage& stage) {
         const std::vector<PixelRect>& changed = renderer.render(stage);
@@ -117,18 +175,25 @@ int DesktopHost::run() {
         presentDue = true;
     });
 
-    FramePacer pacer(_options.fps, steadyUs());
-    std::uint64_t frames = 0;
-    for (;;) {
+    // Takes the window's events; false when the window was closed. The player's input goes to the game
+    // (through the recorder when recording) only while no script plays.
+    enum class PlayerInput { Play, Ignore };
+    const auto pollWindow = [&](PlayerInput player) {
         SDL_Event event;
         bool resized = false;
         while (SDL_PollEvent(&event)) {
             HostAction action = translator.translate(event);
             switch (action.kind) {
             case HostAction::Kind::Quit:
-                return 0;
+                return false;
             case HostAction::Kind::Input:
-                runtime.queueInput(action.input);
+                if (player == PlayerInput::Ignore) break;
+                if (!recorder) {
+                    runtime.queueInput(action.input);
+                    break;
+                }
+                for (const InputEvent& in : recorder->record(action.input))
+                    runtime.queueInput(in);
                 break;
             case HostAction::Kind::Resized:
                 resized = true;
@@ -140,25 +205,58 @@ int DesktopHost::run() {
                 break;
             }
         }
-        if (resized) {
-            window.pixelSize(pixelW, pixelH);
-            renderer.resize(pixelW, pixelH);
-            renderer.invalidateAll();
-        }
+        if (resized) layOut();
+        return true;
+    };
 
-        runtime.tick();
+    FramePacer pacer(_options.fps, steadyUs());
+    std::uint64_t frames = 0;
+    // After a tick: show the frame and let a test look at it.
+    const auto showFrame = [&] {
         ++frames;
+        if (recorder) recorder->frameDone();
         window.setHandCursor(runtime.stage().wantsHandCursor());
         if (presentDue) {
             window.present();
             presentDue = false;
         }
         if (_options.afterFrame) _options.afterFrame(runtime, frames);
-        if (runtime.application().exitRequested()) return runtime.application().exitCode();
-
+    };
+    const auto waitForNextFrame = [&] {
         const std::int64_t now = steadyUs();
         const std::int64_t wait = pacer.frameDone(now) - now;
         if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    };
+
+    if (script) {
+        ScriptRunner runner(runtime, frameTime, content.root, *logLines, _options.scriptPath, _messages);
+        runner.setShotsFolder(!_options.shotsDir.empty()
+                                  ? _options.shotsDir
+                                  : std::filesystem::path(_options.scriptPath).parent_path().string());
+        bool closed = false;
+        runner.setFrameHook([&] {
+            showFrame();
+            if (runtime.application().exitRequested()) return true; // the runner ends the run with its code
+            waitForNextFrame();
+            closed = !pollWindow(PlayerInput::Ignore);
+            return !closed;
+        });
+        const int code = runner.run(script->commands);
+        if (closed || code != ScriptExit::PASSED) return code;
+        // The script has played to its end: the player plays on from there.
+    }
+
+    for (;;) {
+        if (!pollWindow(PlayerInput::Play)) return 0;
+        // Input goes in before the clock moves on, as in headless runs, and an exit it asks for ends the
+        // run before another frame.
+        runtime.deliverInput();
+        if (runtime.application().exitRequested()) return runtime.application().exitCode();
+        if (onFrameTime) frameTime.advanceFrame();
+        runtime.tick();
+        showFrame();
+        if (runtime.application().exitRequested()) return runtime.application().exitCode();
+        waitForNextFrame();
     }
 }
 

@@ -75,7 +75,8 @@ void DesktopWindow::upload(const BitmapData& frame, const std::vector<PixelRect>
 void DesktopWindow::present() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    if (_texture) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    const SDL_Rect area{_stageArea.x, _stageArea.y, _stageArea.width, _stageArea.height};
+    if (_texture && area.w > 0 && area.h > 0) SDL_RenderCopy(_renderer, _texture, nullptr, &area);
     SDL_RenderPresent(_renderer);
 }
 

@@ -31,7 +31,9 @@ class DesktopWindow {
     /// Copies the changed regions of `frame` (premultiplied ARGB, the pixel size) into the texture,
     /// remaking the texture first when the frame's size changed.
     void upload(const BitmapData& frame, const std::vector<PixelRect>& changed);
-    /// Shows the texture.
+    /// Where in the window's pixels the frame is shown (the rest is black).
+    void setStageArea(const PixelRect& area) { _stageArea = area; }
+    /// Shows the texture in the stage's area.
     void present();
     void setHandCursor(bool hand);
 
@@ -44,6 +46,7 @@ class DesktopWindow {
     SDL_Cursor* _arrow = nullptr;
     SDL_Cursor* _hand = nullptr;
     bool _handShown = false;
+    PixelRect _stageArea;
 };
 
 } // namespace tav::app
