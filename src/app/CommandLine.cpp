@@ -31,7 +31,9 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                        "Input script to play (headless, or watched in the window at real speed)")
             ->type_name("FILE");
     auto* shotsOption =
-        cli.add_option("--shots", shotsDir, "Folder for the script's shots (default: the script's folder)")
+        cli.add_option(
+               "--shots", shotsDir,
+               "Folder for the script's shots (default: the script's folder headless, none in the window)")
             ->type_name("DIR");
     auto* seedOption =
         cli.add_option("--seed", seed,

@@ -94,6 +94,10 @@ void ScriptRunner::deliver(std::initializer_list<InputEvent> events) {
 void ScriptRunner::shot(const ScriptCommand& cmd) {
     std::string file = cmd.text;
     if (!file.empty() && file.front() != '/' && !_shotsFolder.empty()) file = _shotsFolder + "/" + file;
+    if (_skipShots) {
+        trace("shot: " + file + " not taken (give --shots DIR to keep the pictures)");
+        return;
+    }
     if (WriteResult written = writeStageShot(_runtime.stage(), file); !written)
         fail(cmd, ScriptExit::BAD_SCRIPT, written.error);
 }
@@ -217,13 +221,15 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         break;
     }
     case Kind::ExpectSound: {
+        // The names the sound service keeps for scripts (a window playing one), else the silent backend's
+        // record of a headless run.
         std::vector<std::string> names;
         SoundSystem* sounds = _runtime.services().sound.get();
-        if (auto* silent = dynamic_cast<SilentSoundSystem*>(sounds)) {
+        if (const std::vector<std::string>* started = sounds ? sounds->startedNames() : nullptr) {
+            names = *started;
+        } else if (auto* silent = dynamic_cast<SilentSoundSystem*>(sounds)) {
             for (const SoundRecord& r : silent->records())
                 if (r.kind == SoundRecord::Kind::Play) names.push_back(r.name);
-        } else if (const std::vector<std::string>* started = sounds ? sounds->startedNames() : nullptr) {
-            names = *started;
         } else {
             fail(cmd, ScriptExit::BAD_SCRIPT, "this run's sound service keeps no record of what it played");
         }

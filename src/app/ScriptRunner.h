@@ -62,6 +62,9 @@ class ScriptRunner {
 
     /// Where `shot` puts a relative file name (empty: the current folder).
     void setShotsFolder(std::string folder) { _shotsFolder = std::move(folder); }
+    /// Makes `shot` write nothing but a log line: a script watched in the window may come from a folder
+    /// nobody can write to, and its viewer wants to see it, not keep pictures.
+    void skipShots() { _skipShots = true; }
 
   private:
     struct Stop {
@@ -83,6 +86,7 @@ class ScriptRunner {
     std::ostream& _messages;
     std::string _shotsFolder;
     std::function<bool()> _frameHook;
+    bool _skipShots = false;
 };
 
 } // namespace tav::app

@@ -24,7 +24,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <thread>
@@ -230,9 +229,10 @@ int DesktopHost::run() {
 
     if (script) {
         ScriptRunner runner(runtime, frameTime, content.root, *logLines, _options.scriptPath, _messages);
-        runner.setShotsFolder(!_options.shotsDir.empty()
-                                  ? _options.shotsDir
-                                  : std::filesystem::path(_options.scriptPath).parent_path().string());
+        if (_options.shotsDir.empty())
+            runner.skipShots();
+        else
+            runner.setShotsFolder(_options.shotsDir);
         bool closed = false;
         runner.setFrameHook([&] {
             showFrame();

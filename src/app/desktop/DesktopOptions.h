@@ -15,7 +15,7 @@ struct DesktopOptions {
     std::string assetsDir;  ///< holds clips/ and sounds/; empty: the build's asset folder
     std::string logPath;    ///< "-": stderr; empty: tavirelle.log in the state folder
     std::string scriptPath; ///< an input script to watch at real speed; empty: the player plays
-    std::string shotsDir;   ///< where the script's shots go; empty: the script's folder
+    std::string shotsDir;   ///< where the script's shots go; empty: they are not taken
     std::string recordPath; ///< where the player's input is written as an input script; empty: nowhere
     std::string saveDir;    ///< where saved pictures go; empty: the save service's default
     std::optional<std::uint64_t> seed; ///< none: a seed from the time of day

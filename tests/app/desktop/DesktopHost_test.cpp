@@ -332,6 +332,38 @@ TEST_F(DesktopHostTest, AWatchedScriptEndsOnAFailedCheckOrAClosedWindowElseThePl
               0);
 }
 
+TEST_F(DesktopHostTest, AWatchedScriptChecksTheSoundsThatPlayedWithOrWithoutAnAudioDevice) {
+    test::writeText(temp / "sound.txt", "wait 2\nexpect-sound clk\nexpect-sound unlck\n");
+    options.scriptPath = (temp / "sound.txt").string();
+    for (bool mute : {true, false}) {
+        SCOPED_TRACE(mute ? "muted" : "with the mixer");
+        options.mute = mute;
+        messages.str("");
+        EXPECT_EQ(run({[](Runtime& r) { r.services().sound->play({.name = "clk"}); }}), 1);
+        EXPECT_NE(
+            messages.str().find("sound.txt:3: expect-sound: expected the sound \"unlck\" to have started; "
+                                "started: \"clk\""),
+            std::string::npos)
+            << messages.str();
+    }
+}
+
+TEST_F(DesktopHostTest, AWatchedScriptTakesItsShotsOnlyIntoAFolderGivenWithShots) {
+    test::writeText(temp / "shots.txt", "wait 1\nshot one.png\n");
+    options.scriptPath = (temp / "shots.txt").string();
+    const auto close = [](Runtime&) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        push(quit);
+    };
+    EXPECT_EQ(run({[](Runtime&) {}, close}), 0) << messages.str();
+    EXPECT_FALSE(std::filesystem::exists(temp / "one.png")) << "not beside the script";
+
+    options.shotsDir = (temp / "pictures").string();
+    EXPECT_EQ(run({[](Runtime&) {}, close}), 0) << messages.str();
+    EXPECT_TRUE(std::filesystem::exists(temp / "pictures/one.png"));
+}
+
 TEST_F(DesktopHostTest, AScriptOrRecordFileAtFaultStopsTheRunBeforeAWindowOpens) {
     options.recordPath = (temp / "no/such/folder/game.txt").string();
     EXPECT_EQ(run({}), 2);
