@@ -119,10 +119,14 @@ int DesktopHost::run() {
     }
 
     directDebugLog(_options.logPath, LogDefault::StateFolder);
-    const std::uint64_t seed = _options.seed.value_or(
-        script && script->seed
-            ? *script->seed
-            : static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    // A watched script is seeded as it would be headless, so that it plays out the same way.
+    std::uint64_t seed = 0;
+    if (_options.seed)
+        seed = *_options.seed;
+    else if (script)
+        seed = script->seed.value_or(0);
+    else
+        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     randomSource().seed(seed);
 
     // A watched script and a recorded game run on frame time, as headless runs do: each frame moves the

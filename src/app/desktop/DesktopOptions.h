@@ -18,7 +18,7 @@ struct DesktopOptions {
     std::string shotsDir;   ///< where the script's shots go; empty: they are not taken
     std::string recordPath; ///< where the player's input is written as an input script; empty: nowhere
     std::string saveDir;    ///< where saved pictures go; empty: the save service's default
-    std::optional<std::uint64_t> seed; ///< none: a seed from the time of day
+    std::optional<std::uint64_t> seed; ///< none: the script's, else 0, when one plays; else the time of day
     int fps = 30;
     double scale = 1; ///< window size = stage size x scale
     bool fullscreen = false;

@@ -7,6 +7,7 @@
 #include "app/ObjectPath.h"
 #include "app/RunArgs.h"
 #include "platform/Runtime.h"
+#include "platform/core/Random.h"
 #include "platform/display/Clip.h"
 #include "platform/events/KeyEvent.h"
 #include "platform/io/DebugLog.h"
@@ -345,6 +346,32 @@ TEST_F(DesktopHostTest, AWatchedScriptChecksTheSoundsThatPlayedWithOrWithoutAnAu
                                 "started: \"clk\""),
             std::string::npos)
             << messages.str();
+    }
+}
+
+TEST_F(DesktopHostTest, AWatchedScriptIsSeededAsItWouldBeHeadless) {
+    options.seed.reset();
+    const struct {
+        const char* script;
+        std::optional<std::uint64_t> option;
+        std::uint64_t seed;
+    } cases[] = {
+        {"seed 77\nwait 1\n", std::nullopt, 77},
+        {"wait 1\n", std::nullopt, 0},
+        {"seed 77\nwait 1\n", 5, 5}, // the command line wins
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::writeText(temp / "seeded.txt", c.script);
+        options.scriptPath = (temp / "seeded.txt").string();
+        options.seed = c.option;
+        std::uint64_t seen = 1234;
+        EXPECT_EQ(run({[&](Runtime& r) {
+                      seen = randomSource().seedValue();
+                      r.application().exit(0);
+                  }}),
+                  0);
+        EXPECT_EQ(seen, c.seed);
     }
 }
 
