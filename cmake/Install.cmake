@@ -4,6 +4,8 @@ install(TARGETS tavirelle RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/assets/ DESTINATION ${CMAKE_INSTALL_DATADIR}/tavirelle
   PATTERN "README.md" EXCLUDE)
 install(FILES packaging/tavirelle.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(packaging/tavirelle.metainfo.xml.in ${CMAKE_CURRENT_BINARY_DIR}/generated/tavirelle.metainfo.xml @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/tavirelle.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY packaging/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 configure_file(packaging/tavirelle.6.in ${CMAKE_CURRENT_BINARY_DIR}/generated/tavirelle.6 @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/tavirelle.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -9,7 +9,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-for f in bin/tavirelle share/applications/tavirelle.desktop share/man/man6/tavirelle.6 \
+for f in bin/tavirelle share/applications/tavirelle.desktop share/metainfo/tavirelle.metainfo.xml \
+         share/man/man6/tavirelle.6 \
          share/icons/hicolor/scalable/apps/tavirelle.svg share/icons/hicolor/48x48/apps/tavirelle.png \
          share/icons/hicolor/256x256/apps/tavirelle.png share/tavirelle/clips/shell.json \
          share/tavirelle/sounds/bgSnd.wav share/tavirelle/scripts/title-to-levelselect.txt; do

@@ -72,6 +72,23 @@ class VideoSession {
     bool _ok = false;
 };
 
+bool openRecordFile(const std::string& path, std::ofstream& file, std::ostream& messages) {
+    errno = 0;
+    file.open(path, std::ios::out | std::ios::trunc);
+    if (file) return true;
+    messages << "tavirelle: --record: cannot write \"" << path
+             << "\": " << (errno ? std::strerror(errno) : "unknown error") << "\n";
+    return false;
+}
+
+/// The command line's seed; else, when a script plays, its own or 0, as headless, so that it plays out
+/// the same way; else the time of day.
+std::uint64_t runSeed(const DesktopOptions& options, const std::optional<ParsedScript>& script) {
+    if (options.seed) return *options.seed;
+    if (script) return script->seed.value_or(0);
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 } // namespace
 
 std::string noDisplayMessage(const std::string& reason) {
@@ -91,15 +108,8 @@ int DesktopHost::run() {
         if (!script) return EXIT_CANNOT_RUN;
     }
     std::ofstream recording;
-    if (!_options.recordPath.empty()) {
-        errno = 0;
-        recording.open(_options.recordPath, std::ios::out | std::ios::trunc);
-        if (!recording) {
-            _messages << "tavirelle: --record: cannot write \"" << _options.recordPath
-                      << "\": " << (errno ? std::strerror(errno) : "unknown error") << "\n";
-            return EXIT_CANNOT_RUN;
-        }
-    }
+    if (!_options.recordPath.empty() && !openRecordFile(_options.recordPath, recording, _messages))
+        return EXIT_CANNOT_RUN;
 
     // On a phone the back key would otherwise leave the app without the game seeing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -119,14 +129,7 @@ int DesktopHost::run() {
     }
 
     directDebugLog(_options.logPath, LogDefault::StateFolder);
-    // A watched script is seeded as it would be headless, so that it plays out the same way.
-    std::uint64_t seed = 0;
-    if (_options.seed)
-        seed = *_options.seed;
-    else if (script)
-        seed = script->seed.value_or(0);
-    else
-        seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    const std::uint64_t seed = runSeed(_options, script);
     randomSource().seed(seed);
 
     // A watched script and a recorded game run on frame time, as headless runs do: each frame moves the
