@@ -15,6 +15,7 @@ struct ScriptCommand {
         Wait,   ///< count: frames
         WaitMs, ///< count: milliseconds of clock
         Move,   ///< x, y
+        MoveTo, ///< path
         Down,
         Up,
         Tap,   ///< path
@@ -30,6 +31,7 @@ struct ScriptCommand {
         ExpectLog,     ///< text: the whole log line
         ExpectSound,   ///< text: a library sound's name
         Log,           ///< text
+        Dump,          ///< path
         Seed,          ///< seed: the run's random seed (only before every other command)
     };
 

@@ -56,6 +56,8 @@ class ScriptRunner {
     /// One frame: the clock moves on by a frame, then the runtime ticks, then the frame hook runs.
     void step();
 
+    /// Where `dump` writes (standard output unless set).
+    void setOutput(std::ostream& output) { _output = &output; }
     /// Runs after every frame (a window shows the frame there and waits for the next one's time). When it
     /// answers false the run ends at once with exit code 0 and no message: the viewer closed the window.
     void setFrameHook(std::function<bool()> hook) { _frameHook = std::move(hook); }
@@ -85,6 +87,7 @@ class ScriptRunner {
     std::string _scriptName;
     std::ostream& _messages;
     std::string _shotsFolder;
+    std::ostream* _output;
     std::function<bool()> _frameHook;
     bool _skipShots = false;
 };
