@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the game's icon into packaging/icons/hicolor/: PNGs in the hicolor sizes and a scalable SVG.
+"""Draws the game's icon: PNGs in the hicolor sizes and a scalable SVG into packaging/icons/hicolor/, and
+the 64-pixel picture the window shows as its own icon into assets/icon.png.
 
     python3 tools/icon/make_icon.py
 
@@ -15,6 +16,8 @@ import zlib
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT = os.path.join(ROOT, "packaging", "icons", "hicolor")
+WINDOW_ICON = os.path.join(ROOT, "assets", "icon.png")
+WINDOW_ICON_SIZE = 64
 SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
 UNITS = 256.0
 
@@ -188,6 +191,9 @@ def main():
         with open(os.path.join(folder, "tavirelle.png"), "wb") as f:
             f.write(png(size, rasterise(size)))
         print("wrote %dx%d" % (size, size))
+    with open(WINDOW_ICON, "wb") as f:
+        f.write(png(WINDOW_ICON_SIZE, rasterise(WINDOW_ICON_SIZE)))
+    print("wrote assets/icon.png")
     folder = os.path.join(OUT, "scalable", "apps")
     os.makedirs(folder, exist_ok=True)
     with open(os.path.join(folder, "tavirelle.svg"), "w") as f:

@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/io/DebugLog.h"
+#include "platform/io/Png.h"
 #include "platform/media/SoundSystem.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/time/Clock.h"
@@ -129,6 +130,11 @@ int DesktopHost::run() {
     }
 
     directDebugLog(_options.logPath, LogDefault::StateFolder);
+    const std::string iconFile = _options.assetsDir + "/icon.png";
+    if (std::optional<BitmapData> icon = readPng(iconFile))
+        window.setIcon(*icon);
+    else
+        trace("desktop: no window icon in " + iconFile + "; the window shows the system's");
     const std::uint64_t seed = runSeed(_options, script);
     randomSource().seed(seed);
 

@@ -36,6 +36,8 @@ class DesktopWindow {
     /// Shows the texture in the stage's area.
     void present();
     void setHandCursor(bool hand);
+    /// Shows the picture (premultiplied ARGB) as the window's icon in task bars and window lists.
+    void setIcon(const BitmapData& picture);
 
   private:
     SDL_Window* _window = nullptr;
