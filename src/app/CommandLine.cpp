@@ -35,10 +35,10 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
                "--shots", shotsDir,
                "Folder for the script's shots (default: the script's folder headless, none in the window)")
             ->type_name("DIR");
-    auto* seedOption =
-        cli.add_option("--seed", seed,
-                       "Seed of the random source (default 0 when headless, the time otherwise)")
-            ->type_name("N");
+    auto* seedOption = cli.add_option("--seed", seed,
+                                      "Seed of the random source (default: a script's seed line, else 0, "
+                                      "when one plays; the time otherwise)")
+                           ->type_name("N");
     cli.add_option("--log", logPath,
                    "Write the debug log to FILE, or to stderr with -; default: stderr when headless, "
                    "the state folder's tavirelle.log in the window")
