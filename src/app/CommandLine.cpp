@@ -63,6 +63,20 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             ->type_name("FILE");
     cli.add_flag("--mute", mute, "Play no sound (no audio device is opened)");
     cli.add_option("--save-dir", saveDir, "Folder where saved pictures go")->type_name("DIR");
+    std::string adsName;
+    AdOptions ads;
+    cli.add_option(
+           "--ads", adsName,
+           "Ad networks: none, house or script (default: house in the window, none headless, recording or "
+           "watching a script)")
+        ->type_name("none|house|script")
+        ->check(CLI::IsMember({"none", "house", "script"}));
+    cli.add_option("--ad-cap", ads.capSeconds, "At most one full-screen house ad per this many seconds")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 86400.0))
+        ->capture_default_str();
+    cli.add_option("--ad-settings-url", ads.settingsUrl, "Fetch the ad settings from this address instead")
+        ->type_name("URL");
 
     try {
         cli.parse(argc, argv);
@@ -75,6 +89,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         err << "tavirelle: --shots needs --script FILE\n";
         return 2;
     }
+    const auto chosenAds = parseAdNetworkKind(adsName);
+
     if (!headless) {
         if (recordOption->count() > 0 && scriptOption->count() > 0) {
             err << "tavirelle: --record writes the input of a game played by hand; drop it or --script\n";
@@ -93,6 +109,11 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         options.scale = scale;
         options.fullscreen = fullscreen;
         options.mute = mute;
+        options.ads = ads;
+        // A recording and a watched script are of the game alone, as headless runs are, unless --ads says
+        // otherwise: a house ad taking a press would make a replay without it go another way.
+        const bool scripted = recordOption->count() > 0 || scriptOption->count() > 0;
+        options.ads.kind = chosenAds.value_or(scripted ? AdNetworkKind::None : AdNetworkKind::House);
         return DesktopHost(std::move(options), err).run();
     }
 
@@ -114,6 +135,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     options.saveDir = saveDir;
     options.fps = fps;
     if (seedOption->count() > 0) options.seed = seed;
+    options.ads = ads;
+    options.ads.kind = chosenAds.value_or(AdNetworkKind::None);
     return HeadlessHost(std::move(options), err).run();
 }
 

@@ -5,12 +5,14 @@
 #include "app/LogDestination.h"
 #include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
+#include "app/desktop/AdLayerView.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/EventTranslator.h"
 #include "app/desktop/FramePacer.h"
 #include "app/desktop/InputRecorder.h"
 #include "platform/Runtime.h"
+#include "platform/ads/house/HouseAdNetwork.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/io/DebugLog.h"
@@ -120,11 +122,14 @@ int DesktopHost::run() {
         return EXIT_CANNOT_RUN;
     }
     const double scale = _options.scale > 0 ? _options.scale : 1;
+    // House ads keep a strip of the window for their banner.
+    const double stripHeight =
+        _options.ads.kind == AdNetworkKind::House ? house::HouseAdNetwork::BANNER_HEIGHT : 0;
     DesktopWindow window;
     std::string windowError;
     if (!window.open("Tavirelle", static_cast<int>(std::lround(_options.stageWidth * scale)),
-                     static_cast<int>(std::lround(_options.stageHeight * scale)), _options.fullscreen,
-                     windowError)) {
+                     static_cast<int>(std::lround((_options.stageHeight + stripHeight) * scale)),
+                     _options.fullscreen, windowError)) {
         _messages << noDisplayMessage(windowError) << "\n";
         return EXIT_CANNOT_RUN;
     }
@@ -146,6 +151,7 @@ int DesktopHost::run() {
     Clock& clock = onFrameTime ? static_cast<Clock&>(frameTime) : realTime;
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
+    const auto houseAds = installAds(runtime, _options.ads);
     // A script's checks see the lines and sounds from the start, the making of the content included.
     std::optional<LogRecorder> logLines;
     if (script) {
@@ -160,25 +166,32 @@ int DesktopHost::run() {
 
     const AspectMode aspect = _options.keepAspect ? AspectMode::Letterbox : AspectMode::Stretch;
     const ViewSize stageSize{_options.stageWidth, _options.stageHeight};
+    // The screen is the stage, and with house ads the strip kept for their banner. It fills the window
+    // (stretched, or letterboxed whole, strip included); the pointer and the picture both follow it.
+    std::unique_ptr<AdLayerView> ads =
+        houseAds ? std::make_unique<AdLayerView>(houseAds, stageSize) : nullptr;
+    const ViewSize screenSize = ads ? ads->screen() : stageSize;
     int windowW = 0, windowH = 0;
     window.windowSize(windowW, windowH);
-    EventTranslator translator(stageSize, {static_cast<double>(windowW), static_cast<double>(windowH)},
+    EventTranslator translator(screenSize, {static_cast<double>(windowW), static_cast<double>(windowH)},
                                aspect);
+    PixelRect screen; // the screen's area in the window's pixels
+    // The pixels the stage is drawn into: the screen, less the ad strip.
+    const auto stagePixels = [&] { return ads ? ads->layout(screen).stage : screen; };
     StageRenderer renderer(_options.stageWidth, _options.stageHeight, 1, 1);
-    // The frame is drawn at the size of the stage's area in the window's pixels.
     const auto layOut = [&] {
         int pixelW = 0, pixelH = 0;
         window.pixelSize(pixelW, pixelH);
         const StageArea area =
-            stageArea({static_cast<double>(pixelW), static_cast<double>(pixelH)}, stageSize, aspect);
-        const PixelRect shown{static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
-                              static_cast<int>(std::lround(area.width)),
-                              static_cast<int>(std::lround(area.height))};
-        window.setStageArea(shown);
-        renderer.resize(shown.width, shown.height);
+            stageArea({static_cast<double>(pixelW), static_cast<double>(pixelH)}, screenSize, aspect);
+        screen = {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                  static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+        window.setFrameArea(stagePixels());
+        renderer.resize(stagePixels().width, stagePixels().height);
         renderer.invalidateAll();
     };
     layOut();
+    if (ads) window.setOverlay([&](SDL_Renderer* sdl) { ads->draw(sdl); });
     bool presentDue = true;
     runtime.setRenderer([&](Stage& stage) {
         const std::vector<PixelRect>& changed = renderer.render(stage);
@@ -200,6 +213,7 @@ int DesktopHost::run() {
                 return false;
             case HostAction::Kind::Input:
                 if (player == PlayerInput::Ignore) break;
+                if (ads && ads->takePointer(action.input)) break; // the banner's, not the game's
                 if (!recorder) {
                     runtime.queueInput(action.input);
                     break;
@@ -227,7 +241,12 @@ int DesktopHost::run() {
     const auto showFrame = [&] {
         ++frames;
         if (recorder) recorder->frameDone();
-        window.setHandCursor(runtime.stage().wantsHandCursor());
+        if (ads && ads->render(screen)) {
+            window.setFrameArea(stagePixels()); // the strip may have moved to the other edge
+            presentDue = true;
+        }
+        const std::optional<bool> overAd = ads ? ads->handCursor() : std::nullopt;
+        window.setHandCursor(overAd.value_or(runtime.stage().wantsHandCursor()));
         if (presentDue) {
             window.present();
             presentDue = false;

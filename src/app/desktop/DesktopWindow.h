@@ -3,6 +3,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/render/StageRenderer.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,12 @@ class DesktopWindow {
     /// Copies the changed regions of `frame` (premultiplied ARGB, the pixel size) into the texture,
     /// remaking the texture first when the frame's size changed.
     void upload(const BitmapData& frame, const std::vector<PixelRect>& changed);
-    /// Where in the window's pixels the frame is shown (the rest is black).
-    void setStageArea(const PixelRect& area) { _stageArea = area; }
     /// Shows the texture in the stage's area.
     void present();
+    /// Where present() puts the frame, in pixels; none (the default): the whole window.
+    void setFrameArea(std::optional<PixelRect> area) { _frameArea = area; }
+    /// Draws layers over the frame (an ad strip, an ad over the stage) in present(), before it shows.
+    void setOverlay(std::function<void(SDL_Renderer*)> draw) { _overlay = std::move(draw); }
     void setHandCursor(bool hand);
     /// Shows the picture (premultiplied ARGB) as the window's icon in task bars and window lists.
     void setIcon(const BitmapData& picture);
@@ -48,7 +52,8 @@ class DesktopWindow {
     SDL_Cursor* _arrow = nullptr;
     SDL_Cursor* _hand = nullptr;
     bool _handShown = false;
-    PixelRect _stageArea;
+    std::optional<PixelRect> _frameArea;
+    std::function<void(SDL_Renderer*)> _overlay;
 };
 
 } // namespace tav::app
