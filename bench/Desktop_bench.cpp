@@ -1,6 +1,8 @@
 // The desktop game's start: from making the host to its first frame on screen (video, the window, the
 // clip library, the root, the first frame drawn and shown), reported as `first_frame_ms`; the benchmark's
-// own time runs on to the end of the first tick. Needs a display; without one it is skipped.
+// own time runs on to the end of the first tick. One start per process: a cold start is the figure that
+// counts (and SDL's X11 video does not always open again in the same process). Needs a display; without
+// one it is skipped.
 #include "app/desktop/DesktopHost.h"
 #include "platform/Runtime.h"
 
@@ -35,7 +37,7 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     state.counters["first_frame_ms"] = firstFrameMs / static_cast<double>(state.iterations());
     SDL_Quit();
 }
-BENCHMARK(BM_DesktopStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_DesktopStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace tav
