@@ -78,6 +78,13 @@ class MakeupScreenTest : public ::testing::Test {
         s.play("move-to " + path + "\ndown");
         ASSERT_TRUE(s.root().g1) << "the press did not reach the brush at " << path;
     }
+    /// Picks lips in colour 3 and paints their first piece in one stroke.
+    void paintFirstLipPiece() {
+        choose(4, 3);
+        pressBrushOn(hitPiece(4, 0));
+        s.play("move-to " + hitPiece(4, 0) + "\nup");
+        ASSERT_GT(revealedCount(4), 0) << "the stroke painted nothing";
+    }
     /// Listeners on the stage: carrying a brush adds one pointer-move listener, painting a second one and
     /// a pointer-up listener.
     std::size_t stageListeners(const char* type) { return s.runtime().stage().listenerCount(type); }
@@ -148,12 +155,8 @@ TEST_F(MakeupScreenTest, ChoosingAToolAndAColourPicksUpThatToolsBrush) {
 
 TEST_F(MakeupScreenTest, ChoosingAToolWhileCarryingDropsTheBrushAndKeepsTheLayer) {
     enterMakeup();
-    choose(4, 3);
-    pressBrushOn(hitPiece(4, 0));
-    s.play("move-to " + hitPiece(4, 0));
-    s.play("up");
+    paintFirstLipPiece();
     const int painted = revealedCount(4);
-    ASSERT_GT(painted, 0);
     s.play("tap facc1");
     EXPECT_EQ(brush(4).id, 0);
     EXPECT_FALSE(brush(4).visible());
@@ -188,11 +191,7 @@ TEST_F(MakeupScreenTest, TheSameColourChosenTwiceClearsTheLayer) {
 
 TEST_F(MakeupScreenTest, APressUnderTheBrushOnAnotherColourSwitchesItAndKeepsTheBrushPicture) {
     enterMakeup();
-    choose(4, 3);
-    pressBrushOn(hitPiece(4, 0));
-    s.play("move-to " + hitPiece(4, 0));
-    s.play("up");
-    ASSERT_GT(revealedCount(4), 0);
+    paintFirstLipPiece();
 
     // The brush hides over the panel, and a press always comes with a move to its point. Shown there
     // anyway, with the press straight on the stage, the press reaches the brush itself.
@@ -339,10 +338,7 @@ TEST_F(MakeupScreenTest, TheCarriedBrushHidesOverEveryControl) {
 
 TEST_F(MakeupScreenTest, ThePanelsResetBaresOnlyItsOwnLayer) {
     enterMakeup();
-    choose(4, 3);
-    pressBrushOn(hitPiece(4, 0));
-    s.play("move-to " + hitPiece(4, 0));
-    s.play("up");
+    paintFirstLipPiece();
     choose(3, 5);
     s.play("tap ipn/rstbtn");
     EXPECT_EQ(layer(3).currentFrame(), 1);
