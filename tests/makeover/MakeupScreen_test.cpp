@@ -336,6 +336,26 @@ TEST_F(MakeupScreenTest, TheCarriedBrushHidesOverEveryControl) {
     }
 }
 
+// Next to a control, with the pointer off it but the brush's box reaching over it: the logo and the mute
+// button hide the brush by overlap, the others only when the pointer itself is on them.
+TEST_F(MakeupScreenTest, TheLogoAndMuteHideTheBrushByItsBoxTheOtherControlsByThePointer) {
+    enterMakeup();
+    choose(1, 2);
+    Stage& stage = s.runtime().stage();
+    const std::pair<const char*, bool> controls[] = {{"logo_mc", true}, {"mute_btn", true},
+                                                     {"morbtn", false}, {"nxtfbtn", false},
+                                                     {"facc1", false},  {"ipn", false}};
+    for (const auto& [control, hides] : controls) {
+        SCOPED_TRACE(control);
+        const Rect bounds = s.find(control)->getBounds(&stage);
+        const Point beside{bounds.left() - 2, bounds.y + bounds.height / 2};
+        s.play("move " + std::to_string(beside.x) + " " + std::to_string(beside.y));
+        ASSERT_FALSE(bounds.contains(stage.pointer()));
+        ASSERT_TRUE(brush(1).getBounds(&stage).intersects(bounds)) << "the brush reaches over the control";
+        EXPECT_EQ(brush(1).visible(), !hides);
+    }
+}
+
 TEST_F(MakeupScreenTest, ThePanelsResetBaresOnlyItsOwnLayer) {
     enterMakeup();
     paintFirstLipPiece();
