@@ -472,6 +472,22 @@ TEST_F(MakeupScreenTest, AScreenWithoutItsFaceSaysSoAndPlaysOn) {
     EXPECT_EQ(s.root().dollRecords[1].makeUp.lipFrame, 1) << "the reset bared the lips";
 }
 
+TEST_F(MakeupScreenTest, AScreenWithoutItsControlsNamesThemAndPlaysOn) {
+    enterMakeup();
+    const char* missing[] = {"ipn", "hnt", "nxtfbtn", "facc2", "brush4"};
+    for (const char* name : missing)
+        s.root().removeChild(s.find(name));
+    s.root().enterMakeupScreen();
+    for (const char* name : missing)
+        EXPECT_EQ(s.count("makeup: the screen has no \"" + std::string(name) + "\"; it plays on without it"),
+                  1)
+            << name;
+    EXPECT_EQ(s.count("makeup: the screen has no \"facc1\"; it plays on without it"), 0);
+    s.root().addlistFun();
+    s.play("tap facc4");
+    EXPECT_EQ(s.frameOf("facc4"), 2);
+}
+
 // The README's script: from the title through all six cosmetics to the wardrobe (its pictures left out).
 TEST(MakeupScriptTest, TheTitleToWardrobeScriptPlaysThrough) {
     std::ifstream file(std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/title-to-wardrobe.txt");
