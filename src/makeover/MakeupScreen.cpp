@@ -125,11 +125,10 @@ void GameRoot::faccdwnfun(MouseEvent& e) {
     clpSound("clk");
     showHint(*this, false);
 
-    if (Clip* panel = colourPanel(*this)) {
-        panel->setVisible(true);
-        setShown(childClip("rstbtn"), false);
-        panel->gotoAndStop(k);
-    }
+    Clip* panel = colourPanel(*this);
+    setShown(panel, true);
+    setShown(childClip("rstbtn"), false);
+    if (panel) panel->gotoAndStop(k);
     forEachThumbnail(*this, [](Clip& t, const MakeupTool&) {
         t.gotoAndStop(1);
         unglow(&t);

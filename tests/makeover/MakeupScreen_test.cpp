@@ -486,6 +486,7 @@ TEST_F(MakeupScreenTest, AScreenWithoutItsControlsNamesThemAndPlaysOn) {
     s.root().addlistFun();
     s.play("tap facc4");
     EXPECT_EQ(s.frameOf("facc4"), 2);
+    EXPECT_FALSE(s.find("rstbtn")->visible()) << "the root's reset goes with the first tool, panel or not";
 }
 
 // The README's script: from the title through all six cosmetics to the wardrobe (its pictures left out).
