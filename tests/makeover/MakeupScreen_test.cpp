@@ -467,9 +467,13 @@ TEST_F(MakeupScreenTest, AScreenWithoutItsFaceSaysSoAndPlaysOn) {
     s.root().addlistFun();
     choose(4, 3);
     EXPECT_EQ(s.root().dummyArray.lipFrame, 3);
-    s.play("move 400 300\ndown\nmove 410 310\nup\ntap ipn/rstbtn\ntap nxtfbtn");
+    s.play("move 400 300\ndown\nmove 410 310\nup\ntap ipn/rstbtn");
+    choose(1, 5);
+    s.play("tap nxtfbtn");
     EXPECT_EQ(s.root().currentLabel(), "levelselect");
     EXPECT_EQ(s.root().dollRecords[1].makeUp.lipFrame, 1) << "the reset bared the lips";
+    EXPECT_EQ(s.root().dollRecords[1].makeUp.eyeShadowFrame, 5)
+        << "the chosen frames are stored all the same";
 }
 
 TEST_F(MakeupScreenTest, AScreenWithoutItsControlsNamesThemAndPlaysOn) {
