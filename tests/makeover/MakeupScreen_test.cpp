@@ -127,6 +127,12 @@ TEST_F(MakeupScreenTest, ChoosingAToolAndAColourPicksUpThatToolsBrush) {
     s.play("move 400 590");
     EXPECT_TRUE(s.find("facc2")->filters().empty());
     EXPECT_EQ(s.find("facc4")->filters().size(), 1u) << "the chosen tool keeps its glow";
+    s.play("move-to ipn/slips5");
+    EXPECT_EQ(s.find("ipn/slips5")->filters().size(), 1u) << "a hovered colour glows";
+    s.play("move 400 590");
+    for (int n = 2; n <= 7; ++n)
+        EXPECT_TRUE(s.find("ipn/slips" + std::to_string(n))->filters().empty())
+            << "no colour chosen yet: " << n;
 
     s.play("tap ipn/slips3");
     EXPECT_EQ(s.root().dummc.get(), &brush(4));
