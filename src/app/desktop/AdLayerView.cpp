@@ -26,6 +26,7 @@ struct AdLayerView::Layer {
         renderer.resize(std::max(w, 1), std::max(h, 1)); // the next render is all of it
     }
     void render(const PixelRect& area, WindowLayers& window) {
+        resize(area.width, area.height);
         for (const PixelRect& r : renderer.render(stage))
             window.changed(intersect(offset(r, area.x, area.y), area));
     }
@@ -84,8 +85,7 @@ std::optional<bool> AdLayerView::handCursor() const {
 
 void AdLayerView::render(const PixelRect& screen, WindowLayers& window) {
     _layout = layout(screen);
-    _banner->resize(_layout.banner.width, _layout.banner.height);
-    _cover->resize(_layout.stage.width, _layout.stage.height);
+    // A layer's frame is made at its size when it first shows: most runs never show a full-screen ad.
     if (_network->bannerShown()) _banner->render(_layout.banner, window);
     if (_network->cover() != house::HouseAdNetwork::Cover::None) _cover->render(_layout.stage, window);
 }
