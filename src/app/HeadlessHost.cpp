@@ -17,6 +17,22 @@
 
 namespace tav::app {
 
+namespace {
+/// Reads the whole script; the reason when it cannot. A folder opens as a stream on Linux and reads as
+/// nothing, so it is refused by name rather than run as an empty script.
+std::string readScript(const std::string& path, std::string& text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return "it is a folder";
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::filesystem::exists(path, ec) ? "cannot open it" : "no such file";
+    std::ostringstream buffer;
+    buffer << file.rdbuf();
+    if (file.bad()) return "read error";
+    text = std::move(buffer).str();
+    return {};
+}
+} // namespace
+
 HeadlessHost::HeadlessHost(HeadlessOptions options, std::ostream& messages)
     : _options(std::move(options)), _messages(messages) {
     if (_options.assetsDir.empty()) _options.assetsDir = settings::ASSET_DIR;
@@ -24,14 +40,12 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::ostream& messages)
 
 int HeadlessHost::run() {
     const std::string& scriptName = _options.scriptPath;
-    std::ifstream file(scriptName, std::ios::binary);
-    if (!file) {
-        _messages << "tavirelle: cannot read the script \"" << scriptName << "\"\n";
+    std::string text;
+    if (std::string error = readScript(scriptName, text); !error.empty()) {
+        _messages << "tavirelle: cannot read the script \"" << scriptName << "\": " << error << "\n";
         return ScriptExit::BAD_SCRIPT;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    ParsedScript script = parseInputScript(text.str());
+    ParsedScript script = parseInputScript(text);
     if (!script.ok()) {
         _messages << scriptName << ":" << script.errorLine << ": " << script.error << "\n";
         return ScriptExit::BAD_SCRIPT;
