@@ -1,5 +1,6 @@
 #include "platform/display/Clip.h"
 
+#include "platform/core/HandlerFault.h"
 #include "platform/display/ScriptBatch.h"
 #include "platform/display/Stage.h"
 #include "platform/io/DebugLog.h"
@@ -144,7 +145,9 @@ void Clip::runPendingScript() {
     if (!hasFrameScript(_currentFrame)) return;
     auto keepAlive = shared_from_this();
     auto script = _scripts[static_cast<std::size_t>(_currentFrame - 1)]; // the script may replace itself
-    script();
+    // A script that throws is reported and the timeline goes on (the runtime's handler boundary).
+    const int frame = _currentFrame;
+    runContained(script, [&] { return "the frame " + std::to_string(frame) + " script of " + faultName(); });
 }
 
 void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library) {
