@@ -314,5 +314,26 @@ TEST_F(ClipTest, AClipPlacingItselfOnALaterFrameStopsGrowingAtTheNestingBound) {
     EXPECT_EQ(log.count("levels deep; its clip \"r\" is not built"), 1u);
 }
 
+TEST_F(ClipTest, AFrameScriptEnteringAFramePlacingItsOwnSymbolStopsAtTheNestingBound) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    auto self = ClipLibrary::make();
+    auto loaded = self->loadText(R"({"library": 1, "symbols": {"R": {"class": "ScriptedClip", "frames": 2,
+        "layers": [{"keys": [{"frame": 2, "elements": [{"symbol": "R", "name": "r"}]}]}]}}})",
+                                 "r.json");
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    g_onFrame = [](Clip& c, int f) {
+        if (f == 1) c.gotoAndStop(2); // each new copy at once builds the next: recursion, not growth per tick
+    };
+    test::LogCapture log;
+    auto root = self->create("R", &runtime.stage());
+    int levels = 0;
+    for (const DisplayObject* o = &runtime.stage(); o->asContainer() && o->asContainer()->numChildren() > 0;
+         o = o->asContainer()->getChildAt(0))
+        ++levels;
+    EXPECT_EQ(levels, 200);
+    EXPECT_EQ(log.count("levels deep; its clip \"r\" is not built"), 1u);
+}
+
 } // namespace
 } // namespace tav
