@@ -17,9 +17,12 @@ trap 'rm -rf "$work"' EXIT
 cp "$corpus"/* "$work"/
 mkdir -p build/fuzz/findings
 # Crashes, leaks and slow inputs are written to build/fuzz/findings/ for a test of their own.
+# What was found before a crash is merged all the same; the crash's status is the script's.
+status=0
 build/fuzz/tests/fuzz/fuzz_"$target" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$target"- "$@" "$work"
+  -print_final_stats=1 -artifact_prefix=build/fuzz/findings/"$target"- "$@" "$work" || status=$?
 fresh=$(mktemp -d "${TMPDIR:-/tmp}/tavirelle-fuzz-merge-XXXXXX")
 build/fuzz/tests/fuzz/fuzz_"$target" -merge=1 "$fresh" "$corpus" "$work" >/dev/null 2>&1
 rm -rf "$corpus" && mv "$fresh" "$corpus" && chmod 755 "$corpus"
 echo "fuzz: $target corpus now holds $(ls "$corpus" | wc -l) inputs"
+exit "$status"

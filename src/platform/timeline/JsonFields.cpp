@@ -11,7 +11,22 @@ void fail(const std::string& context, const std::string& message) {
 }
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    // Control characters are written as escapes, so that a message stays one line whatever the file holds.
+    std::string out = "\"";
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            static constexpr char HEX[] = "0123456789abcdef";
+            out += "\\x";
+            out += HEX[u >> 4];
+            out += HEX[u & 15];
+        }
+    }
+    return out + "\"";
 }
 
 // ---- typed fields ----------------------------------------------------------------------------------------

@@ -21,7 +21,7 @@ struct LoadError {
 /// Throws LoadError with `context` (such as "symbol \"S\": ") in front of `message`.
 [[noreturn]] void fail(const std::string& context, const std::string& message);
 
-/// The text between double quotes, for messages.
+/// The text between double quotes, for messages; control characters become escapes ("\\n", "\\x01").
 std::string inQuotes(std::string_view s);
 
 /// The most deeply nested arrays and objects a library file may hold; deeper text is refused so that

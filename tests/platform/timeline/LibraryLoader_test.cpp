@@ -443,6 +443,8 @@ TEST(LibraryLoader, HostileFilesFailWithOneLine) {
         {"empty text", "", "t.json: bad JSON at line 1, column 1: "},
         {"truncated", R"({"library": 1, "symbols": {"S": {)", "t.json: bad JSON at line 1, column 34: "},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "t.json: bad JSON at line 1, column 1: "},
+        {"control characters in a quoted name", R"({"library": 1, "shapes": {"a\nb": [{"path": "M0 0 Q"}]}})",
+         "t.json: shape \"a\\nb\": bad path data"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
