@@ -28,6 +28,9 @@ constexpr int kDepthPerLayer = 1000;
 // the stack or the memory.
 constexpr int kMaxNesting = 100;
 constexpr std::uint64_t kMaxObjectsPerFrame = 200000;
+// Every frame holds its own copy of what it places, so a long symbol whose key places many elements
+// takes memory for each frame; this bounds the copies of one load (the game's art holds a few thousand).
+constexpr std::uint64_t kMaxPlacedElements = 1000000;
 
 // ---- one load --------------------------------------------------------------------------------------------
 
@@ -337,7 +340,24 @@ class Loader {
         } else {
             symbol.totalFrames = lastUsed;
         }
+        countPlacedElements(symbol, layers, ctx);
         buildFrames(symbol, layers);
+    }
+
+    /// Adds the element copies the symbol's frames will hold to the load's count, before they are made.
+    void countPlacedElements(const Symbol& symbol,
+                             const std::vector<std::pair<std::string, std::vector<Key>>>& layers,
+                             const std::string& ctx) {
+        for (const auto& [lctx, keys] : layers) {
+            for (std::size_t ki = 0; ki < keys.size(); ++ki) {
+                int end = ki + 1 < keys.size() ? keys[ki + 1].frame : symbol.totalFrames + 1;
+                _placedElements +=
+                    static_cast<std::uint64_t>(end - keys[ki].frame) * keys[ki].elements.size();
+                if (_placedElements > kMaxPlacedElements)
+                    fail(ctx, "its frames place more than " + std::to_string(kMaxPlacedElements) +
+                                  " elements in all (counting each frame's own)");
+            }
+        }
     }
 
     static void buildFrames(Symbol& symbol, std::vector<std::pair<std::string, std::vector<Key>>>& layers) {
@@ -470,6 +490,7 @@ class Loader {
     libraryart::InlineDrawings _inline;
     std::vector<File> _files;
     const File* _file = nullptr;
+    std::uint64_t _placedElements = 0; ///< element copies held by the frames of this load's symbols
 };
 
 /// Runs one load: everything is added, or nothing and the message comes back.

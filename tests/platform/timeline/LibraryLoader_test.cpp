@@ -410,6 +410,13 @@ TEST(LibraryLoader, FrameOneCyclesAreRejected) {
     }
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
 /// Symbols "S0" .. "S<count-1>", each placing the next `copies` times on frame 1.
 std::string chainOfSymbols(int count, int copies) {
     std::string symbols;
@@ -440,6 +447,10 @@ TEST(LibraryLoader, HostileFilesFailWithOneLine) {
         {"long frame-1 chain", chainOfSymbols(5000, 1), "clips nest more than 100 levels deep on frame 1"},
         {"ten copies on each of nine levels", chainOfSymbols(10, 10),
          "frame 1 builds more than 200000 objects"},
+        {"many elements held on every frame",
+         libraryText(R"("S": {"frames": 100000, "layers": [{"keys": [{"frame": 1, "elements": [)" +
+                     repeated(R"({"shape": "box"}, )", 49) + R"({"shape": "box"}]}]}]})"),
+         "t.json: symbol \"S\": its frames place more than 1000000 elements in all"},
         {"empty text", "", "t.json: bad JSON at line 1, column 1: "},
         {"truncated", R"({"library": 1, "symbols": {"S": {)", "t.json: bad JSON at line 1, column 34: "},
         {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "t.json: bad JSON at line 1, column 1: "},
