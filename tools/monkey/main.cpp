@@ -13,6 +13,8 @@
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
 #include "platform/io/DebugLog.h"
+#include "platform/media/SilentSoundSystem.h"
+#include "platform/media/Sound.h"
 #include "platform/time/Clock.h"
 
 #include <CLI/CLI.hpp>
@@ -70,6 +72,10 @@ int main(int argc, char** argv) {
     VirtualClock clock(options.fps);
     Runtime runtime(clock, RuntimeConfig{options.stageWidth, options.stageHeight, options.fps});
     app::installHeadlessServices(runtime, options);
+    // The headless sound stand-in records every call for scripts to check; a long run keeps none, so
+    // that its memory shows only what the game itself holds.
+    installSoundSystem(runtime,
+                       std::make_shared<SilentSoundSystem>(assetsDir, SilentSoundSystem::Recording::Off));
     app::GameContent content = app::loadGameContent(assetsDir, runtime.stage(), std::cerr);
     if (!content.root) return 2;
 
