@@ -43,16 +43,21 @@ void Runtime::deliverInput() {
     while (!_input.empty()) {
         InputEvent in = _input.front();
         _input.pop_front();
+        const bool pointer = in.kind == InputEvent::Kind::PointerMove ||
+                             in.kind == InputEvent::Kind::PointerDown ||
+                             in.kind == InputEvent::Kind::PointerUp;
+        if (pointer && _pointerFilter && _pointerFilter(in)) continue;
         switch (in.kind) {
         case InputEvent::Kind::PointerMove:
             _stage->pointerMove(in.point);
             break;
+        // A press or release where the pointer already is brings no move: nothing moved.
         case InputEvent::Kind::PointerDown:
-            _stage->pointerMove(in.point);
+            if (in.point != _stage->pointer()) _stage->pointerMove(in.point);
             _stage->pointerDown();
             break;
         case InputEvent::Kind::PointerUp:
-            _stage->pointerMove(in.point);
+            if (in.point != _stage->pointer()) _stage->pointerMove(in.point);
             _stage->pointerUp();
             break;
         case InputEvent::Kind::KeyDown:
