@@ -2,7 +2,7 @@
 # Runs one fuzzer of the fuzz preset for a while, then merges what it found that covers new code into the
 # committed corpus (tests/fuzz/corpus/TARGET). Needs clang-14 and libclang-rt-14-dev.
 #
-#   scripts/fuzz.sh TARGET SECONDS [extra libFuzzer flags]     TARGET: library, svgpath, inputscript, soundheader, png
+#   scripts/fuzz.sh TARGET SECONDS [extra libFuzzer flags]     TARGET: a file name of tests/fuzz/targets/
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: scripts/fuzz.sh TARGET SECONDS [flags]}
