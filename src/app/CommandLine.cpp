@@ -18,7 +18,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     std::uint64_t seed = 0;
     int fps = 30;
     double scale = 1;
-    bool fullscreen = false, mute = false;
+    bool fullscreen = false, mute = false, preloader = false;
 
     cli.add_flag("--headless", headless, "Run without a window, driven by an input script");
     auto* scriptOption =
@@ -47,6 +47,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             ->capture_default_str();
     cli.add_flag("--mute", mute, "Play no sound (no audio device is opened)");
     cli.add_option("--save-dir", saveDir, "Folder where saved pictures go")->type_name("DIR");
+    cli.add_flag("--preloader", preloader, "Show the preloader section over the game as it starts");
 
     try {
         cli.parse(argc, argv);
@@ -69,6 +70,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         options.scale = scale;
         options.fullscreen = fullscreen;
         options.mute = mute;
+        options.preloader = preloader;
         return DesktopHost(std::move(options), err).run();
     }
 
@@ -88,6 +90,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     options.assetsDir = assetsDir;
     options.saveDir = saveDir;
     options.fps = fps;
+    options.preloader = preloader;
     if (seedOption->count() > 0) options.seed = seed;
     return HeadlessHost(std::move(options), err).run();
 }

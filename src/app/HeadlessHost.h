@@ -15,6 +15,7 @@ struct HeadlessOptions {
     std::string logPath;   ///< empty: the debug log keeps its sink; a file opened stays the sink after run()
     std::string saveDir;   ///< where saved pictures go; empty: saves are kept in memory and logged
     std::optional<std::uint64_t> seed; ///< none: seed 0
+    bool preloader = false;            ///< show the preloader section over the game as it starts
     int fps = 30;
     double stageWidth = 800;
     double stageHeight = 600;

@@ -1,6 +1,7 @@
 #include "shell/GameClasses.h"
 
 #include "platform/display/ClassInfo.h"
+#include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
 #include "shell/Lock.h"
 #include "shell/StoryLine3.h"
@@ -17,6 +18,7 @@ void registerGameClasses() {
     classes.add<StoryLine3>();
     classes.add<Title2Animation>();
     classes.add<Lock>();
+    promo::registerPromoClasses();
 }
 
 } // namespace tav::game

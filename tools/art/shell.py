@@ -418,13 +418,22 @@ def standins(L):
         clip("PhotoHint", "kht", x=400, y=112), clip("CameraFrame", "camdrg", x=400, y=300),
         clip("NextButton", "next2", x=690, y=550)]
     show = heading(L, "Fashion show", hd) + [
-        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)]
+        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)] + SHOW_PROMOS
     return {5: makeup, 6: wardrobe, 7: photo, 8: show}
 
 
 # --- the root --------------------------------------------------------------------------------------------
 
 MUTE_AT = (760, 40)
+# The promotion clips (tools/art/promo.py). The more-games button sits in the top-left corner of every
+# screen: one object from the title to the camera (`morbtn`, the name the makeup screen knows it by), and
+# the show page's own `more_btn`. The show page offers two thumbnails at a time, t1/t3 on the left and
+# t2/t4 on the right.
+MORE_GAMES_AT = (52, 50)
+PROMOS = {5: [clip("Logo1", "logo_mc", x=110, y=540)]}
+SHOW_PROMOS = [clip("MoreGames", "more_btn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT[1]),
+               clip("FaceBook", "facbtn", x=664, y=50)] + [
+    clip(f"ThumbPanel{3 * n}", f"t{n}", x=105 if n % 2 else 695, y=300) for n in range(1, 5)]
 
 
 def main():
@@ -440,6 +449,9 @@ def main():
               key(3, [clip("StoryLine3", "ani1", x=0, y=0)]),
               key(4, [clip("LevelPanel", "lpanel", x=400, y=320)]),
               *[key(f, screens[f]) for f in range(5, 9)]),
+        layer("promo",
+              *[key(f, [clip("MoreGames", "morbtn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT[1])] + PROMOS.get(f, []))
+                for f in range(2, 8)], key(8)),
         layer("transition",
               key(2, [clip("TransitionPanel", "leveluppans", x=0, y=-700)]),
               key(3, [clip("TransitionPanel", "leveluppans", x=0, y=0)])),

@@ -100,7 +100,8 @@ int DesktopHost::run() {
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
 
-    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
+    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages,
+                                                _options.preloader ? Opening::Preloader : Opening::Title);
     if (!content.root) return EXIT_CANNOT_RUN;
 
     int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;

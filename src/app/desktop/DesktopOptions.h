@@ -19,7 +19,8 @@ struct DesktopOptions {
     int fps = 30;
     double scale = 1; ///< window size = stage size x scale
     bool fullscreen = false;
-    bool mute = false; ///< the silent sound backend in place of the audio device
+    bool mute = false;      ///< the silent sound backend in place of the audio device
+    bool preloader = false; ///< show the preloader section over the game as it starts
     double stageWidth = 800;
     double stageHeight = 600;
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the
