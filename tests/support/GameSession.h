@@ -21,8 +21,9 @@ namespace tav::test {
 
 class GameSession {
   public:
-    /// Starts the game at `fps` frames a second (1000 makes every millisecond a frame).
-    explicit GameSession(int fps = 30);
+    /// Starts the game at `fps` frames a second (1000 makes every millisecond a frame), on the title or with
+    /// the preloader section over it.
+    explicit GameSession(int fps = 30, app::Opening opening = app::Opening::Title);
     ~GameSession();
 
     game::GameRoot& root() { return *_root; }
