@@ -432,7 +432,7 @@ MUTE_AT = (760, 40)
 MORE_GAMES_AT = (52, 50)
 PROMOS = {5: [clip("Logo1", "logo_mc", x=110, y=540)]}
 SHOW_PROMOS = [clip("MoreGames", "more_btn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT[1]),
-               clip("FaceBook", "facbtn", x=664, y=50)] + [
+               clip("FaceBook", "facbtn", x=672, y=50)] + [
     clip(f"ThumbPanel{3 * n}", f"t{n}", x=105 if n % 2 else 695, y=300) for n in range(1, 5)]
 
 
