@@ -61,7 +61,7 @@ def moon_mark(L, name, r=22):
                    draw(circle(r * 0.45 - 2, -2, r * 0.08), alpha(WHITE, 0.8)))
 
 
-def portal_logo_art(L, name, w=190, h=86):
+def portal_logo_art(L, name, w=172, h=80):
     """The logo plate: a rounded night-violet badge with the mark and the portal's name, centred on (0, 0)."""
     mark = moon_mark(L, f"{name}_mark", r=h * 0.27)
     plate = L.shape(f"{name}_plate",
