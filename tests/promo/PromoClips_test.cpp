@@ -135,22 +135,29 @@ TEST_F(ThumbArmingTest, ThumbnailPanelsAnswerOnlyFromOneMillisecondAfterTheirFir
         SCOPED_TRACE(symbol);
         log.clearLines();
         Clip& clip = probe(symbol);
+        Container* control = clip.getChildAs<Container>("logo3");
+        ASSERT_NE(control, nullptr);
         session.play("tap probe");
         EXPECT_TRUE(gatewayLines(log).empty()) << "dead on its first frame";
+        EXPECT_FALSE(control->buttonMode());
         session.play("waitms 1");
+        EXPECT_TRUE(control->buttonMode()) << "the hand pointer once armed";
         session.play("tap probe");
         EXPECT_EQ(gatewayLines(log).size(), 1u);
         session.root().removeChild(&clip);
     }
 }
 
-TEST_F(PromoClipsTest, TheOtherClipsAnswerOnTheirFirstFrame) {
-    for (const char* symbol : {"Logo1", "MoreGames", "FaceBook", "PortalLogo"}) {
+TEST_F(PromoClipsTest, TheOtherClipsAnswerOnTheirFirstFrameUnderTheHandPointer) {
+    for (const char* symbol : {"Logo1", "MoreGames", "FaceBook", "PortalLogo", "PartnerLogo"}) {
         SCOPED_TRACE(symbol);
         log.clearLines();
+        const std::size_t opened = opener().requests().size();
         Clip& clip = probe(symbol);
+        Container* logo3 = clip.getChildAs<Container>("logo3");
+        EXPECT_TRUE((logo3 ? logo3 : &clip)->buttonMode());
         session.play("tap probe");
-        EXPECT_EQ(gatewayLines(log).size(), 1u);
+        EXPECT_EQ(gatewayLines(log).size() + opener().requests().size() - opened, 1u);
         session.root().removeChild(&clip);
     }
 }
