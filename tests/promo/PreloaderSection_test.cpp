@@ -1,13 +1,19 @@
 // The preloader section over the real game (--preloader): its links, the frames its controls go live at,
 // and its play button, which leads to the start page and takes the section away.
 #include "BuildSettings.h"
+#include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/net/LinkOpener.h"
+#include "platform/time/Clock.h"
+#include "platform/timeline/ClipLibrary.h"
+#include "promo/PreloaderOverlay.h"
 #include "promo/PreloaderSection.h"
+#include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
 #include "support/GameSession.h"
 #include "support/LogCapture.h"
+#include "support/TestSymbols.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +114,40 @@ TEST_F(PreloaderTest, ThePlayButtonGoesLiveAtItsFrameAndLeadsToTheStartPage) {
     EXPECT_TRUE(play->hasEventListener(MouseEvent::MOUSE_DOWN));
     EXPECT_EQ(session.find("preloader"), nullptr) << "the game under it is reachable";
     session.play("wait 45\ntap ani/start_btn\nexpect-label storyline");
+}
+
+TEST(PreloaderArtTest, MissingArtGivesLogLinesAndNoSection) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    registerPromoClasses();
+    auto library = ClipLibrary::make();
+    test::SymbolBuilder root("Root", 2);
+    test::add(*library, root);
+    std::shared_ptr<Clip> game = library->create("Root", &runtime.stage());
+    test::LogCapture log;
+
+    EXPECT_EQ(showPreloader(*game), nullptr);
+    EXPECT_EQ(log.count("no symbol \"PreloaderSection\""), 1u);
+
+    test::SymbolBuilder plain("PreloaderSection", 1); // a plain clip, not of the section's class
+    test::add(*library, plain);
+    EXPECT_EQ(showPreloader(*game), nullptr);
+    EXPECT_EQ(game->numChildren(), 0) << "nothing is left over the game";
+
+    // The class on bare art: each control it cannot find is one log line, and the page still ends.
+    test::SymbolBuilder bare("PreloaderSection", PreloaderSection::PLAY_FRAME);
+    bare.className("PreloaderSection");
+    test::add(*library, bare);
+    log.clearLines();
+    PreloaderSection* section = showPreloader(*game);
+    ASSERT_NE(section, nullptr);
+    for (int n = 1; n < PreloaderSection::PLAY_FRAME; ++n) {
+        clock.advanceFrame();
+        runtime.tick();
+    }
+    EXPECT_EQ(section->currentFrame(), PreloaderSection::PLAY_FRAME);
+    EXPECT_FALSE(section->isPlaying());
+    EXPECT_EQ(log.count("PreloaderSection: no \""), 8u) << "bg, six buttons and the play button";
 }
 
 TEST(PreloaderOffTest, WithoutTheOptionTheGameStartsOnTheTitle) {
