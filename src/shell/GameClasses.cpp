@@ -1,5 +1,7 @@
 #include "shell/GameClasses.h"
 
+#include "makeover/MakeupBrush.h"
+#include "makeover/MakeupLayers.h"
 #include "platform/display/ClassInfo.h"
 #include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
@@ -18,6 +20,8 @@ void registerGameClasses() {
     classes.add<StoryLine3>();
     classes.add<Title2Animation>();
     classes.add<Lock>();
+    classes.add<MakeupBrush>();
+    registerMakeupLayerClasses();
     promo::registerPromoClasses();
 }
 
