@@ -10,20 +10,23 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 namespace tav::promo {
 namespace {
 
-TEST(PreloaderHostsTest, TheHeadlessHostShowsItOnlyWhenAsked) {
-    test::TempFolder folder;
-    const std::string script = (folder / "preloader.txt").string();
-    std::ofstream(script) << "expect-label startpage\nexpect-frame preloader 1\nwait 30\n"
-                             "expect-visible preloader/button1\n";
+TEST(PreloaderHostsTest, TheHeadlessHostPlaysThePreloaderScriptOnlyWhenAsked) {
+    test::TempFolder shots;
+    const std::string script = std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/preloader.txt";
+    const std::string folder = shots.path().string();
     std::string err;
-    EXPECT_EQ(test::runArgs({"--headless", "--preloader", "--script", script.c_str()}, err), 0) << err;
-    EXPECT_EQ(test::runArgs({"--headless", "--script", script.c_str()}, err), 2);
+    EXPECT_EQ(test::runArgs(
+                  {"--headless", "--preloader", "--script", script.c_str(), "--shots", folder.c_str()}, err),
+              0)
+        << err;
+    EXPECT_TRUE(std::filesystem::exists(shots / "preloader.png"));
+    EXPECT_EQ(test::runArgs({"--headless", "--script", script.c_str(), "--shots", folder.c_str()}, err), 2);
     EXPECT_NE(err.find("preloader"), std::string::npos) << err;
 }
 
