@@ -28,7 +28,7 @@ bool sentALink(const test::LogCapture& log) {
 
 class PreloaderTest : public ::testing::Test {
   protected:
-    PreloaderTest() : session(30, app::Opening::Preloader) {}
+    PreloaderTest() : session(30, {}, app::Opening::Preloader) {}
     PreloaderSection* section() { return dynamic_cast<PreloaderSection*>(session.find("preloader")); }
     /// Runs frames until the section stands on `frame`.
     void runTo(int frame) {
