@@ -27,7 +27,7 @@ GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ost
                             Opening opening) {
     GameContent content{ClipLibrary::make(), nullptr};
     if (LibraryLoadResult loaded = content.library->loadDirectory(assetsDir + "/clips"); !loaded.ok()) {
-        messages << loaded.error << "\n";
+        messages << "tavirelle: " << loaded.error << " (choose the asset folder with --assets DIR)\n";
         return content;
     }
     std::string error;

@@ -26,7 +26,8 @@ struct GameContent {
 enum class Opening { Title, Preloader };
 
 /// Loads `assetsDir`/clips and makes the root on the stage, with the preloader section over it when asked.
-/// When either fails, writes one line to `messages` and gives no root.
+/// When either fails, writes one line to `messages` (naming the program, and --assets when the library
+/// cannot be read) and gives no root.
 GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages,
                             Opening opening = Opening::Title);
 

@@ -25,8 +25,8 @@ class DebugLog {
     /// Writes the line as given plus "\n". An observer added while a line is handed out sees the next one.
     void write(std::string_view line);
 
-    /// Makes the file (truncated) the primary sink. On failure writes one line to stderr naming the path
-    /// and the OS error, returns false and keeps the previous sink.
+    /// Makes the file (truncated) the primary sink. On failure writes one line to stderr naming the program,
+    /// the path and the OS error, returns false and keeps the previous sink.
     bool openFile(const std::string& path);
     /// Makes the stream the primary sink (closing a file opened by openFile); nullptr writes nowhere.
     /// The stream must outlive its use here.
