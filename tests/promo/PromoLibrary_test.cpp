@@ -1,7 +1,6 @@
 // The promotion art the code relies on: every clip class has its symbol and its control, the controls are
 // large enough to touch, the screens carry the promotion clips by the names the game knows them by, and
 // the preloader section shows each control by the frame it is armed at.
-#include "BuildSettings.h"
 #include "platform/Runtime.h"
 #include "platform/display/ClassInfo.h"
 #include "platform/display/Clip.h"
@@ -10,29 +9,24 @@
 #include "promo/PreloaderSection.h"
 #include "promo/PromoClip.h"
 #include "shell/GameClasses.h"
+#include "support/ArtLibrary.h"
 
 #include <gtest/gtest.h>
 
 namespace tav::promo {
 namespace {
 
-class PromoLibraryTest : public ::testing::Test {
+using test::Lookup;
+using test::placed;
+
+class PromoLibraryTest : public test::ArtLibraryTest {
   protected:
     static void SetUpTestSuite() {
-        library = ClipLibrary::make();
-        auto loaded = library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips");
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        ArtLibraryTest::SetUpTestSuite();
         game::registerGameClasses();
     }
-    static void TearDownTestSuite() { library.reset(); }
 
-    /// The element named `name` on `frame` of `symbol`, or null.
-    static const FrameElement* placed(const Symbol& symbol, int frame, std::string_view name) {
-        for (const FrameElement& e : symbol.elementsOf(frame))
-            if (e.name == name) return &e;
-        return nullptr;
-    }
-    /// The size of the control that takes a promotion clip's clicks, at the clip's own scale.
+    /// The bounds of the control that takes a promotion clip's clicks, at the clip's own scale.
     Rect controlBounds(const char* symbol) {
         std::shared_ptr<Clip> clip = library->create(symbol);
         if (!clip) return {};
@@ -42,9 +36,7 @@ class PromoLibraryTest : public ::testing::Test {
 
     VirtualClock clock{30};
     Runtime runtime{clock}; // the thumbnail panels' arming needs a timer queue
-    static std::shared_ptr<ClipLibrary> library;
 };
-std::shared_ptr<ClipLibrary> PromoLibraryTest::library;
 
 TEST_F(PromoLibraryTest, EveryPromotionClassHasItsSymbolAndControl) {
     const struct {
@@ -62,7 +54,7 @@ TEST_F(PromoLibraryTest, EveryPromotionClassHasItsSymbolAndControl) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->className, c.symbol);
         EXPECT_NE(ClassRegistry::global().find(c.symbol), nullptr) << "not registered";
-        const FrameElement* control = placed(*s, 1, PromoClip::CONTROL_NAME);
+        const FrameElement* control = placed(*s, 1, PromoClip::CONTROL_NAME, Lookup::Optional);
         if (c.ownControl) {
             EXPECT_EQ(control, nullptr);
         } else {
