@@ -159,7 +159,8 @@ int DesktopHost::run() {
         runtime.services().sound->keepStartedNames();
     }
 
-    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
+    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages,
+                                                _options.preloader ? Opening::Preloader : Opening::Title);
     if (!content.root) return EXIT_CANNOT_RUN;
     std::optional<InputRecorder> recorder;
     if (recording.is_open()) recorder.emplace(recording, seed, _options.fps);
