@@ -24,7 +24,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
@@ -33,7 +33,7 @@ std::string whyHidden(const DisplayObject& object, const DisplayObject& root) {
     for (const DisplayObject* o = &object; o; o = o->parent()) {
         if (!o->visible()) {
             return o == &object ? "it is not visible"
-                                : "its ancestor " + quoted(pathOf(*o, root)) + " is not visible";
+                                : "its ancestor " + inQuotes(pathOf(*o, root)) + " is not visible";
         }
     }
     if (!object.stage()) return "it is not on the stage";
@@ -133,7 +133,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
             std::string why = !isShown(target) ? whyHidden(target, *_root)
                                                : "no point of its drawing on the stage takes the press";
             fail(cmd, ScriptExit::BAD_SCRIPT,
-                 "no point where a press reaches " + quoted(cmd.path) + " (" + why + ")");
+                 "no point where a press reaches " + inQuotes(cmd.path) + " (" + why + ")");
         }
         deliver({InputEvent{K::PointerMove, *p, 0}});
         checkExit();
@@ -165,13 +165,13 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         Clip* clip = _root->asClip();
         if (!clip)
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected the root clip on label " + quoted(cmd.text) + ", but the root is a " +
+                 "expected the root clip on label " + inQuotes(cmd.text) + ", but the root is a " +
                      _root->classInfo().name + ", not a clip");
         std::string label = clip->currentLabel();
         if (label != cmd.text) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected the root on label " + quoted(cmd.text) + ", found " + quoted(label) + " (frame " +
-                     std::to_string(clip->currentFrame()) + ")");
+                 "expected the root on label " + inQuotes(cmd.text) + ", found " + inQuotes(label) +
+                     " (frame " + std::to_string(clip->currentFrame()) + ")");
         }
         break;
     }
@@ -180,12 +180,12 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         Clip* clip = target.asClip();
         if (!clip) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " to be a clip on frame " + std::to_string(cmd.count) +
+                 "expected " + inQuotes(cmd.path) + " to be a clip on frame " + std::to_string(cmd.count) +
                      ", found a " + target.classInfo().name);
         }
         if (clip->currentFrame() != cmd.count) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " on frame " + std::to_string(cmd.count) +
+                 "expected " + inQuotes(cmd.path) + " on frame " + std::to_string(cmd.count) +
                      ", found frame " + std::to_string(clip->currentFrame()));
         }
         break;
@@ -194,7 +194,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         DisplayObject& target = resolve(cmd);
         if (!isShown(target)) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " to be visible, but " + whyHidden(target, *_root));
+                 "expected " + inQuotes(cmd.path) + " to be visible, but " + whyHidden(target, *_root));
         }
         break;
     }
@@ -202,7 +202,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         DisplayObject& target = resolve(cmd);
         if (isShown(target))
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " to be hidden, but it is visible");
+                 "expected " + inQuotes(cmd.path) + " to be hidden, but it is visible");
         break;
     }
     case Kind::ExpectLog: {
@@ -210,8 +210,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         if (std::find(lines.begin(), lines.end(), cmd.text) == lines.end()) {
             std::string found = lines.empty() ? "no log line has been written"
                                               : std::to_string(lines.size()) + " line(s) written, the last " +
-                                                    quoted(lines.back());
-            fail(cmd, ScriptExit::CHECK_FAILED, "expected the log line " + quoted(cmd.text) + "; " + found);
+                                                    inQuotes(lines.back());
+            fail(cmd, ScriptExit::CHECK_FAILED, "expected the log line " + inQuotes(cmd.text) + "; " + found);
         }
         break;
     }
@@ -223,11 +223,11 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         for (const SoundRecord& r : sounds->records()) {
             if (r.kind != SoundRecord::Kind::Play) continue;
             if (r.name == cmd.text) return;
-            if (played.find(quoted(r.name)) == std::string::npos)
-                played += (played.empty() ? "" : ", ") + quoted(r.name);
+            if (played.find(inQuotes(r.name)) == std::string::npos)
+                played += (played.empty() ? "" : ", ") + inQuotes(r.name);
         }
         fail(cmd, ScriptExit::CHECK_FAILED,
-             "expected the sound " + quoted(cmd.text) + " to have started; " +
+             "expected the sound " + inQuotes(cmd.text) + " to have started; " +
                  (played.empty() ? "no sound has started" : "started: " + played));
     }
     case Kind::Log:
