@@ -46,10 +46,10 @@ void Clip::stop() {
 }
 
 void Clip::gotoAndStop(int frame) {
-    goTo(frame, false);
+    goTo(frame, Playback::Stop);
 }
 void Clip::gotoAndPlay(int frame) {
-    goTo(frame, true);
+    goTo(frame, Playback::Play);
 }
 
 void Clip::gotoAndStop(std::string_view label) {
@@ -58,7 +58,7 @@ void Clip::gotoAndStop(std::string_view label) {
         trace("gotoAndStop: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
         return;
     }
-    goTo(f, false);
+    goTo(f, Playback::Stop);
 }
 
 void Clip::gotoAndPlay(std::string_view label) {
@@ -67,14 +67,14 @@ void Clip::gotoAndPlay(std::string_view label) {
         trace("gotoAndPlay: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
         return;
     }
-    goTo(f, true);
+    goTo(f, Playback::Play);
 }
 
 void Clip::nextFrame() {
-    goTo(std::min(_currentFrame + 1, totalFrames()), false);
+    goTo(std::min(_currentFrame + 1, totalFrames()), Playback::Stop);
 }
 void Clip::prevFrame() {
-    goTo(std::max(_currentFrame - 1, 1), false);
+    goTo(std::max(_currentFrame - 1, 1), Playback::Stop);
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
@@ -93,8 +93,8 @@ bool Clip::hasFrameScript(int frame) const {
            static_cast<bool>(_scripts[static_cast<std::size_t>(frame - 1)]);
 }
 
-void Clip::goTo(int frame, bool play) {
-    _playing = play;
+void Clip::goTo(int frame, Playback playback) {
+    _playing = playback == Playback::Play;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == _currentFrame) return;
     enterFrameNumber(frame);
@@ -118,10 +118,14 @@ void Clip::enterFrameNumber(int frame) {
         batch.flush();
     }
     // A new child's script may already have moved this clip on; then that entry ran its own script.
-    if (serial == _entrySerial) runPendingScript();
+    if (serial == _entrySerial) runScriptIfPending();
 }
 
-void Clip::runPendingScript() {
+void Clip::runPendingScript(Badge<ScriptBatch>) {
+    runScriptIfPending();
+}
+
+void Clip::runScriptIfPending() {
     if (!_scriptPending) return;
     _scriptPending = false;
     if (_symbol && _symbol->stopsOn(_currentFrame)) stop();
@@ -131,7 +135,7 @@ void Clip::runPendingScript() {
     script();
 }
 
-void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library) {
+void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, Badge<ClipLibrary>) {
     _symbol = &symbol;
     _library = std::move(library);
     _currentFrame = 1;

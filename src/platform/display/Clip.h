@@ -1,6 +1,7 @@
 #pragma once
 // A timeline clip: frames 1..N with labels and per-frame scripts, whose children are built by the frame
 // the clip stands on.
+#include "platform/core/Badge.h"
 #include "platform/display/Container.h"
 
 #include <functional>
@@ -8,6 +9,7 @@
 namespace tav {
 
 class ClipLibrary;
+class ScriptBatch;
 class Symbol;
 struct FrameLabel;
 struct FrameElement;
@@ -69,12 +71,13 @@ class Clip : public Container {
     /// Advances a playing clip by one frame (the frame loop calls this once a tick).
     void advance();
 
-    /// Called by the library: attach the art and build frame 1's children (their scripts are queued).
-    void bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library);
-    /// Called by the library after frame 1 is built: runs the class's construction code.
+    /// Attaches the art and builds frame 1's children (their scripts are queued).
+    void bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, Badge<ClipLibrary>);
+    /// Runs the class's construction code once frame 1 is built: the library calls it, and so does code
+    /// that makes a clip of a registered class without the library.
     void runConstruction() { construct(); }
-    /// Runs the script of the current frame if entering it has not run it yet (used by script batches).
-    void runPendingScript();
+    /// Runs the script of the current frame if entering it has not run it yet.
+    void runPendingScript(Badge<ScriptBatch>);
 
   protected:
     /// The class's construction code: frame 1's children exist; the clip is not in the tree yet.
@@ -87,8 +90,11 @@ class Clip : public Container {
         int depth;
         std::weak_ptr<DisplayObject> object;
     };
-    void goTo(int frame, bool play);
+    /// Whether the clip plays on from the frame a go-to reaches.
+    enum class Playback { Stop, Play };
+    void goTo(int frame, Playback playback);
     void enterFrameNumber(int frame);
+    void runScriptIfPending();
     void rebuildChildren(int from, int to);
     int insertionIndexFor(int depth) const;
     Placed* findPlaced(int placementId);

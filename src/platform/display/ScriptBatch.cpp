@@ -27,12 +27,12 @@ void ScriptBatch::flush() {
     auto queued = std::move(levels().back());
     levels().pop_back();
     for (const auto& weak : queued)
-        if (auto clip = weak.lock()) clip->runPendingScript();
+        if (auto clip = weak.lock()) clip->runPendingScript({});
 }
 
 void ScriptBatch::enqueue(const std::shared_ptr<Clip>& clip) {
     if (levels().empty()) {
-        clip->runPendingScript();
+        clip->runPendingScript({});
         return;
     }
     levels().back().push_back(clip);

@@ -40,7 +40,7 @@ std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, Container* par
         }
     }
     if (!clip) clip = std::make_shared<Clip>();
-    clip->bindSymbol(symbol, shared_from_this());
+    clip->bindSymbol(symbol, shared_from_this(), {});
     if (parent) parent->addChild(clip);
     clip->runConstruction();
     return clip;
