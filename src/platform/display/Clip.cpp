@@ -114,7 +114,7 @@ void Clip::enterFrameNumber(int frame) {
     std::uint64_t serial = ++_entrySerial;
     {
         ScriptBatch batch;
-        rebuildChildren(from, frame);
+        rebuildChildren(from, frame, batch);
         batch.flush();
     }
     // A new child's script may already have moved this clip on; then that entry ran its own script.
@@ -135,13 +135,14 @@ void Clip::runScriptIfPending() {
     script();
 }
 
-void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, Badge<ClipLibrary>) {
+void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, ScriptBatch& batch,
+                      Badge<ClipLibrary>) {
     _symbol = &symbol;
     _library = std::move(library);
     _currentFrame = 1;
     _playing = totalFrames() > 1;
     _scriptPending = true;
-    rebuildChildren(0, 1);
+    rebuildChildren(0, 1, batch);
 }
 
 Clip::Placed* Clip::findPlaced(int placementId) {
@@ -186,7 +187,7 @@ void applyTransform(DisplayObject& o, const ElementTransform& t) {
 }
 } // namespace
 
-void Clip::rebuildChildren(int from, int to) {
+void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
     if (!_symbol) return;
     const auto& target = _symbol->elementsOf(to);
     auto placedOnTarget = [&target](int id) {
@@ -217,14 +218,14 @@ void Clip::rebuildChildren(int from, int to) {
             continue;
         }
         if (!_library) continue;
-        auto object = _library->instantiate(element);
+        auto object = _library->instantiate(element, batch);
         if (!object) continue;
         object->setName(element.name);
         applyTransform(*object, element.transform);
         int index = insertionIndexFor(element.depth);
         _placed.push_back(Placed{element.placementId, element.depth, object});
         addChildAt(object, index);
-        if (object->asClip()) ScriptBatch::enqueue(std::static_pointer_cast<Clip>(object));
+        if (object->asClip()) batch.add(std::static_pointer_cast<Clip>(object));
     }
 }
 

@@ -72,7 +72,8 @@ class Clip : public Container {
     void advance();
 
     /// Attaches the art and builds frame 1's children (their scripts are queued).
-    void bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, Badge<ClipLibrary>);
+    void bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, ScriptBatch& batch,
+                    Badge<ClipLibrary>);
     /// Runs the class's construction code once frame 1 is built: the library calls it, and so does code
     /// that makes a clip of a registered class without the library.
     void runConstruction() { construct(); }
@@ -95,7 +96,7 @@ class Clip : public Container {
     void goTo(int frame, Playback playback);
     void enterFrameNumber(int frame);
     void runScriptIfPending();
-    void rebuildChildren(int from, int to);
+    void rebuildChildren(int from, int to, ScriptBatch& batch);
     int insertionIndexFor(int depth) const;
     Placed* findPlaced(int placementId);
     const Placed* findPlacedObject(const DisplayObject* object) const;

@@ -28,7 +28,8 @@ void ClipLibrary::addSymbol(std::unique_ptr<Symbol> symbol) {
     _symbols[key] = std::move(symbol);
 }
 
-std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, Container* parent) const {
+std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, ScriptBatch& batch,
+                                            Container* parent) const {
     std::shared_ptr<Clip> clip;
     if (!symbol.className.empty()) {
         const ClassInfo* cls = ClassRegistry::global().find(symbol.className);
@@ -40,17 +41,18 @@ std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, Container* par
         }
     }
     if (!clip) clip = std::make_shared<Clip>();
-    clip->bindSymbol(symbol, shared_from_this(), {});
+    clip->bindSymbol(symbol, shared_from_this(), batch, {});
     if (parent) parent->addChild(clip);
     clip->runConstruction();
     return clip;
 }
 
-std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& element) const {
+std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& element,
+                                                        ScriptBatch& batch) const {
     switch (element.kind) {
     case ElementKind::Clip:
         if (!element.symbol) return nullptr;
-        return makeClip(*element.symbol);
+        return makeClip(*element.symbol, batch);
     case ElementKind::Shape:
         return std::make_shared<Shape>(element.shape);
     case ElementKind::Text:
@@ -67,8 +69,8 @@ std::shared_ptr<Clip> ClipLibrary::create(std::string_view symbolName, Container
         return nullptr;
     }
     ScriptBatch batch;
-    auto clip = makeClip(*symbol, parent);
-    ScriptBatch::enqueue(clip);
+    auto clip = makeClip(*symbol, batch, parent);
+    batch.add(clip);
     batch.flush();
     return clip;
 }
