@@ -50,6 +50,21 @@ TEST(StartUpTest, AColdStartShowsTheTitleWithoutATransitionAndStartsItOneMillise
     EXPECT_EQ(s.frameOf("mute_btn"), 2);
 }
 
+TEST(StartUpTest, TwoGamesInOneProcessEachKeepTheirOwnTimersSoundsAndKeys) {
+    GameSession first;
+    GameSession second; // made last, so the current runtime between ticks
+    first.play("wait 1\nexpect-sound bgSnd\nwait 41\nexpect-frame ani 43\ntap ani/start_btn");
+    EXPECT_EQ(first.root().currentLabel(), "storyline");
+    EXPECT_EQ(second.root().currentLabel(), "startpage");
+    EXPECT_TRUE(second.plays("bgSnd").empty()) << "the first game's music played in the second game";
+    EXPECT_EQ(second.frameOf("ani"), 1) << "the second game has not run a frame";
+
+    second.play("wait 1\nexpect-sound bgSnd\nkey back");
+    EXPECT_TRUE(second.runtime().application().exitRequested());
+    EXPECT_FALSE(first.runtime().application().exitRequested());
+    EXPECT_EQ(first.plays("bgSnd").size(), 1u);
+}
+
 TEST(StartUpTest, TheBackKeyExitsFromEveryScreenAndDuringATransition) {
     for (const char* label :
          {"startpage", "storyline", "levelselect", "gamepage1", "gamepage2", "gamepage3", "showpage"}) {

@@ -15,6 +15,7 @@ namespace tav {
 class Clip;
 class Container;
 class Stage;
+class EnterFrameList;
 
 /// Which geometry a bounds query collects.
 enum class BoundsKind { Fill, WithStrokes };
@@ -126,9 +127,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   private:
     friend class Container;
     friend class Stage;
+    friend class EnterFrameList;
     virtual Stage* asStage() { return nullptr; }
     virtual const Stage* asStage() const { return nullptr; }
-    bool _inEnterFrameList = false;
+    EnterFrameList* _enterFrameList = nullptr; // the list this object hears enter-frame from, if any
     std::string _name;
     Container* _parent = nullptr;
     double _x = 0, _y = 0;
@@ -143,9 +145,5 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     bool _dirty = true;
     bool _dirtyBelow = false;
 };
-
-/// Sends an enter-frame event to every object that listens for it, on the stage or not,
-/// in the order the objects first started listening.
-void broadcastEnterFrame();
 
 } // namespace tav

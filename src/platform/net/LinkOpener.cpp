@@ -92,14 +92,7 @@ std::shared_ptr<RecordingLinkOpener> makeRecordingLinkOpener() {
 }
 
 std::shared_ptr<LinkOpener> sharedLinkOpener() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
-        static std::shared_ptr<LinkOpener> detached = makeRecordingLinkOpener();
-        return detached;
-    }
-    auto& slot = runtime->services().links;
-    if (!slot) slot = makeRecordingLinkOpener();
-    return slot;
+    return serviceOrStandIn(&Services::links, [](Runtime*) { return makeRecordingLinkOpener(); });
 }
 
 LinkOpener& linkOpener() {

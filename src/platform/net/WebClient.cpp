@@ -88,14 +88,9 @@ std::shared_ptr<StubWebClient> makeStubWebClient(Runtime& runtime) {
 }
 
 std::shared_ptr<WebClient> sharedWebClient() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
-        static std::shared_ptr<WebClient> detached = StubWebClient::create();
-        return detached;
-    }
-    auto& slot = runtime->services().web;
-    if (!slot) slot = makeStubWebClient(*runtime);
-    return slot;
+    return serviceOrStandIn(&Services::web, [](Runtime* runtime) -> std::shared_ptr<WebClient> {
+        return runtime ? makeStubWebClient(*runtime) : StubWebClient::create();
+    });
 }
 
 WebClient& webClient() {
