@@ -6,6 +6,8 @@
 #include "platform/timeline/ClipLibrary.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace tav {
 
@@ -145,23 +147,28 @@ void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> l
     rebuildChildren(0, 1, batch);
 }
 
-Clip::Placed* Clip::findPlaced(int placementId) {
-    for (auto& p : _placed)
-        if (p.placementId == placementId) return &p;
-    return nullptr;
+std::optional<std::string> Clip::validatePlacements() const {
+    if (!_symbol) {
+        if (_placements.empty()) return std::nullopt;
+        return "\"" + name() + "\" records placements but has no art";
+    }
+    return _placements.validate(*this, _symbol->elementsOf(_currentFrame));
 }
 
-const Clip::Placed* Clip::findPlacedObject(const DisplayObject* object) const {
-    for (const auto& p : _placed)
-        if (p.object.lock().get() == object) return &p;
-    return nullptr;
+void Clip::checkPlacements() const {
+#ifndef NDEBUG
+    if (auto problem = validatePlacements()) {
+        std::fprintf(stderr, "Clip: broken placement record: %s\n", problem->c_str());
+        std::abort();
+    }
+#endif
 }
 
 void Clip::childWillBeRemoved(DisplayObject* child) {
     // Taken out by code (the timeline forgets its own removals before making them): the placement stays
     // known, so the timeline does not build it again until the placement ends.
-    for (auto& p : _placed)
-        if (p.object.lock().get() == child) p.object.reset();
+    _placements.forget(child);
+    if (_rebuilding == 0) checkPlacements();
 }
 
 int Clip::insertionIndexFor(int depth) const {
@@ -169,7 +176,7 @@ int Clip::insertionIndexFor(int depth) const {
     // by code stay where they are relative to the timeline's.
     int index = 0;
     for (int i = 0; i < numChildren(); ++i) {
-        const Placed* p = findPlacedObject(getChildAt(i));
+        const PlacementList::Entry* p = _placements.findObject(getChildAt(i));
         if (!p) continue;
         if (p->depth > depth) return i;
         index = i + 1;
@@ -189,26 +196,26 @@ void applyTransform(DisplayObject& o, const ElementTransform& t) {
 
 void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
     if (!_symbol) return;
-    const auto& target = _symbol->elementsOf(to);
-    auto placedOnTarget = [&target](int id) {
-        return std::any_of(target.begin(), target.end(),
-                           [id](const FrameElement& e) { return e.placementId == id; });
-    };
-
-    // Children whose placement ends here go first.
-    for (std::size_t i = 0; i < _placed.size();) {
-        if (placedOnTarget(_placed[i].placementId)) {
-            ++i;
-            continue;
+    // The record is checked when the outermost rebuild ends, also when a script's exception ends it.
+    struct Rebuilding {
+        const Clip& clip;
+        int& depth;
+        explicit Rebuilding(const Clip& c, int& d) : clip(c), depth(d) { ++depth; }
+        ~Rebuilding() {
+            if (--depth == 0) clip.checkPlacements();
         }
-        auto object = _placed[i].object.lock();
-        _placed.erase(_placed.begin() + static_cast<std::ptrdiff_t>(i));
-        if (object && object->parent() == this) removeChild(object.get());
-        i = 0; // listeners of the removal may have changed the list
+    } rebuilding(*this, _rebuilding);
+    const auto& target = _symbol->elementsOf(to);
+    // Children whose placement ends here go first, looked for afresh after each removal, whose listeners
+    // may change the record.
+    std::shared_ptr<DisplayObject> ended;
+    while (_placements.takeEnded(target, ended)) {
+        if (ended && ended->parent() == this) removeChild(ended.get());
+        ended.reset();
     }
 
     for (const FrameElement& element : target) {
-        if (Placed* p = findPlaced(element.placementId)) {
+        if (PlacementList::Entry* p = _placements.find(element.placementId)) {
             auto object = p->object.lock();
             if (object && object->parent() == this) {
                 const FrameElement* before = from > 0 ? _symbol->element(from, element.placementId) : nullptr;
@@ -223,7 +230,7 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
         object->setName(element.name);
         applyTransform(*object, element.transform);
         int index = insertionIndexFor(element.depth);
-        _placed.push_back(Placed{element.placementId, element.depth, object});
+        _placements.add({element.placementId, element.depth, object});
         addChildAt(object, index);
         if (object->asClip()) batch.add(std::static_pointer_cast<Clip>(object));
     }

@@ -3,6 +3,7 @@
 // the clip stands on.
 #include "platform/core/Badge.h"
 #include "platform/display/Container.h"
+#include "platform/display/PlacementList.h"
 
 #include <functional>
 
@@ -80,17 +81,16 @@ class Clip : public Container {
     /// Runs the script of the current frame if entering it has not run it yet.
     void runPendingScript(Badge<ScriptBatch>);
 
+    /// The first broken rule of the timeline's record of its children (see PlacementList), or none. Debug
+    /// builds check it after every change of the record and stop at the first broken rule.
+    std::optional<std::string> validatePlacements() const;
+
   protected:
     /// The class's construction code: frame 1's children exist; the clip is not in the tree yet.
     virtual void construct() {}
     void childWillBeRemoved(DisplayObject* child) override;
 
   private:
-    struct Placed {
-        int placementId;
-        int depth;
-        std::weak_ptr<DisplayObject> object;
-    };
     /// Whether the clip plays on from the frame a go-to reaches.
     enum class Playback { Stop, Play };
     void goTo(int frame, Playback playback);
@@ -98,8 +98,7 @@ class Clip : public Container {
     void runScriptIfPending();
     void rebuildChildren(int from, int to, ScriptBatch& batch);
     int insertionIndexFor(int depth) const;
-    Placed* findPlaced(int placementId);
-    const Placed* findPlacedObject(const DisplayObject* object) const;
+    void checkPlacements() const;
 
     const Symbol* _symbol = nullptr;
     std::shared_ptr<const ClipLibrary> _library;
@@ -108,7 +107,8 @@ class Clip : public Container {
     bool _scriptPending = false;
     std::uint64_t _entrySerial = 0;
     std::vector<std::function<void()>> _scripts;
-    std::vector<Placed> _placed;
+    PlacementList _placements;
+    int _rebuilding = 0; // rebuilds under way: the record is whole again only when the outermost ends
 };
 
 /// Advances every playing clip on the stage by one frame: the clips playing when the pass starts, in tree

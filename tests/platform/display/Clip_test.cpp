@@ -290,5 +290,27 @@ TEST_F(ClipTest, ClipsOffTheStageDoNotAdvance) {
     EXPECT_EQ(root->currentFrame(), 1);
 }
 
+// The art changing under a built clip breaks its placement record: the depth it recorded for a kept child
+// is no longer the frame's. Debug builds stop at the change; every build's validator names it.
+TEST(ClipPlacementCheckTest, ABrokenPlacementRecordIsCaughtWhereItBreaks) {
+    auto library = ClipLibrary::make();
+    test::SymbolBuilder b("Panel", 2);
+    b.square(1, "box", 1, 2, {}, 0);
+    auto* symbol = const_cast<Symbol*>(test::add(*library, b));
+    auto clip = library->create("Panel");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->validatePlacements(), std::nullopt);
+
+    symbol->frames[1][0].depth = 5; // deliberately: frame 2 now places the kept box deeper
+#ifndef NDEBUG
+    EXPECT_DEATH(clip->gotoAndStop(2),
+                 "broken placement record: placement 1 is recorded at depth 0 but the frame places it at 5");
+#else
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->validatePlacements().value_or(""),
+              "placement 1 is recorded at depth 0 but the frame places it at 5 in \"\"");
+#endif
+}
+
 } // namespace
 } // namespace tav
