@@ -57,7 +57,8 @@ void Clip::gotoAndPlay(int frame) {
 void Clip::gotoAndStop(std::string_view label) {
     int f = frameOfLabel(label);
     if (f == 0) {
-        trace("gotoAndStop: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
+        reportFailure(Severity::Warning, "gotoAndStop",
+                      "no frame labelled " + inQuotes(label) + " in " + inQuotes(name()));
         return;
     }
     goTo(f, Playback::Stop);
@@ -66,7 +67,8 @@ void Clip::gotoAndStop(std::string_view label) {
 void Clip::gotoAndPlay(std::string_view label) {
     int f = frameOfLabel(label);
     if (f == 0) {
-        trace("gotoAndPlay: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
+        reportFailure(Severity::Warning, "gotoAndPlay",
+                      "no frame labelled " + inQuotes(label) + " in " + inQuotes(name()));
         return;
     }
     goTo(f, Playback::Play);
@@ -81,8 +83,9 @@ void Clip::prevFrame() {
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames()) {
-        trace("addFrameScript: frame " + std::to_string(frame) + " is outside 1.." +
-              std::to_string(totalFrames()) + " of \"" + name() + "\"");
+        reportFailure(Severity::Warning, "addFrameScript",
+                      "frame " + std::to_string(frame) + " is outside 1.." + std::to_string(totalFrames()) +
+                          " of " + inQuotes(name()));
         return;
     }
     if (_scripts.size() < static_cast<std::size_t>(totalFrames()))

@@ -14,7 +14,7 @@ WebClient::RequestId WebClient::start(const WebRequest& request, Callback done) 
     if (scheme != "http" && scheme != "https") {
         std::string text = describeRequest(request.method, request.url) +
                            " failed: only http and https addresses are fetched";
-        trace("web: " + text);
+        reportFailure(Severity::Warning, "web", text);
         finish(id, WebReply{false, 0, {}, text});
         return id;
     }

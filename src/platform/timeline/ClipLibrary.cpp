@@ -34,8 +34,10 @@ std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, ScriptBatch& b
     if (!symbol.className.empty()) {
         const ClassInfo* cls = ClassRegistry::global().find(symbol.className);
         if (!cls || !cls->factory || !cls->isSubclassOf(Clip::staticClass())) {
-            trace("library: symbol \"" + symbol.name + "\" names the class \"" + symbol.className +
-                  "\", which is not a registered clip class; using a plain clip");
+            reportFailure(Severity::Warning, "library",
+                          "symbol " + inQuotes(symbol.name) + " names the class " +
+                              inQuotes(symbol.className) +
+                              ", which is not a registered clip class; using a plain clip");
         } else {
             clip = std::dynamic_pointer_cast<Clip>(cls->factory());
         }
@@ -65,7 +67,7 @@ std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& elem
 std::shared_ptr<Clip> ClipLibrary::create(std::string_view symbolName, Container* parent) const {
     const Symbol* symbol = find(symbolName);
     if (!symbol) {
-        trace("library: no symbol \"" + std::string(symbolName) + "\"");
+        reportFailure(Severity::Warning, "library", "no symbol " + inQuotes(symbolName));
         return nullptr;
     }
     ScriptBatch batch;

@@ -191,5 +191,24 @@ TEST(DebugLogTest, TraceWritesToTheProcessWideLog) {
     EXPECT_EQ(captured, seen);
 }
 
+TEST(DebugLogTest, ASoftFailureIsOneSourcedLineCountedUnderItsSeverity) {
+    const std::size_t warningsBefore = failureCount(Severity::Warning);
+    const std::size_t errorsBefore = failureCount(Severity::Error);
+    std::vector<std::string> seen;
+    const std::size_t id = debugLog().addObserver([&](std::string_view l) { seen.emplace_back(l); });
+
+    reportFailure(Severity::Warning, "gotoAndStop",
+                  "no frame labelled " + inQuotes("end") + " in " + inQuotes(""));
+    reportFailure(Severity::Error, "sound", "cannot play " + inQuotes("clk") + ": no device");
+    trace("a plain line is no failure");
+    debugLog().removeObserver(id);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"gotoAndStop: no frame labelled \"end\" in \"\"",
+                                              "sound: cannot play \"clk\": no device",
+                                              "a plain line is no failure"}));
+    EXPECT_EQ(failureCount(Severity::Warning), warningsBefore + 1);
+    EXPECT_EQ(failureCount(Severity::Error), errorsBefore + 1);
+}
+
 } // namespace
 } // namespace tav
