@@ -1,6 +1,8 @@
 // Lines reach the primary sink byte for byte and every observer; file sinks flush each line.
 #include "platform/io/DebugLog.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,21 +36,6 @@ class CerrCapture {
   private:
     std::ostringstream _text;
     std::streambuf* _saved;
-};
-
-// A temporary folder removed at the end of the test.
-class TempDir {
-  public:
-    TempDir()
-        : _path(std::filesystem::temp_directory_path() /
-                ("tavirelle_debuglog_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& path() const { return _path; }
-
-  private:
-    std::filesystem::path _path;
 };
 
 TEST(DebugLogTest, WritesEachLineExactlyPlusNewline) {
@@ -118,7 +105,7 @@ TEST(DebugLogTest, ObserversMayAddAndRemoveObserversWhileALineIsHandedOut) {
 }
 
 TEST(DebugLogTest, FileSinkHoldsEachLineAsSoonAsItIsWritten) {
-    TempDir dir;
+    test::TempFolder dir;
     const auto path = dir.path() / "run.log";
     {
         std::ofstream stale(path);
@@ -139,7 +126,7 @@ TEST(DebugLogTest, FileSinkHoldsEachLineAsSoonAsItIsWritten) {
 }
 
 TEST(DebugLogTest, AFileThatCannotBeOpenedIsReportedAndThePreviousSinkKept) {
-    TempDir dir;
+    test::TempFolder dir;
     const std::string missing = (dir.path() / "no such folder" / "run.log").string();
     DebugLog log;
     std::ostringstream out;
