@@ -209,15 +209,22 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
         }
     } rebuilding(*this, _rebuilding);
     const auto& target = _symbol->elementsOf(to);
+    // A listener of a removal or an addition may move this clip on to another frame: that go-to rebuilds
+    // the children for the frame the clip then stands on, and this rebuild, for a frame left, stops.
+    const std::uint64_t serial = _entrySerial;
+    auto movedOn = [this, serial] { return _entrySerial != serial; };
+
     // Children whose placement ends here go first, looked for afresh after each removal, whose listeners
     // may change the record.
     std::shared_ptr<DisplayObject> ended;
     while (_placements.takeEnded(target, ended)) {
         if (ended && ended->parent() == this) removeChild(ended.get());
         ended.reset();
+        if (movedOn()) return;
     }
 
     for (const FrameElement& element : target) {
+        if (movedOn()) return;
         if (PlacementList::Entry* p = _placements.find(element.placementId)) {
             auto object = p->object.lock();
             if (object && object->parent() == this) {

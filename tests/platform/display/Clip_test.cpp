@@ -67,6 +67,25 @@ TEST_F(ClipTest, GoingToTheCurrentFrameChangesNothingAndRunsNothing) {
     EXPECT_TRUE(root->isPlaying()) << "gotoAndPlay on the current frame still starts playing";
 }
 
+TEST_F(ClipTest, AGoToFromARemovalListenerWinsOverTheGoToUnderWay) {
+    test::SymbolBuilder b("Root", 3);
+    b.square(1, "a", 1, 1);
+    b.square(2, "b", 2, 2);
+    b.square(3, "c", 3, 3);
+    addRoot(b);
+    auto root = lib->create("Root");
+    ASSERT_NE(root->getChildByName("a"), nullptr);
+    root->getChildByName("a")->addEventListener(Event::REMOVED,
+                                                Listener::make([&](Event&) { root->gotoAndStop(3); }));
+    g_log.clear();
+    root->gotoAndStop(2);
+    EXPECT_EQ(root->currentFrame(), 3);
+    ASSERT_EQ(root->numChildren(), 1) << "frame 2's child must not follow the clip to frame 3";
+    EXPECT_EQ(root->getChildAt(0)->name(), "c");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Root:3"}));
+    EXPECT_EQ(root->validatePlacements(), std::nullopt);
+}
+
 TEST_F(ClipTest, SamePlacementKeepsTheObjectAndANewPlacementMakesANewOne) {
     test::SymbolBuilder b("Root", 4);
     b.clip(1, kidSymbol, "kid", 1, 2);
