@@ -192,6 +192,10 @@ TEST(RuntimeTest, TheCurrentRuntimeFallsBackToTheNewestLiveOneWhateverOrderTheyG
     a.reset();
     EXPECT_EQ(Runtime::current(), nullptr);
     EXPECT_EQ(getTimer(), 0);
+    // With no runtime, services come from the one detached record, made once.
+    WebClient* first = &webClient();
+    EXPECT_EQ(first, detachedServices().web.get());
+    EXPECT_EQ(&webClient(), first);
 }
 
 } // namespace
