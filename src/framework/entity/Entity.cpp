@@ -253,8 +253,8 @@ void Entity::listenWhileVisible(DisplayObject* dispatcher, const std::string& ty
     if (!dispatcher || !listener) return;
     Value d = dispatcherKey(dispatcher);
     if (d.isUndefined()) {
-        trace("listenWhileVisible: \"" + dispatcher->name() +
-              "\" is not shared, so its listener cannot be recorded");
+        reportFailure(Severity::Warning, "listenWhileVisible",
+                      inQuotes(dispatcher->name()) + " is not shared, so its listener cannot be recorded");
         return;
     }
     dispatcher->addEventListener(type, listener, captures(phase), priority,
