@@ -26,6 +26,7 @@ constexpr std::array COMMANDS{
     CommandInfo{"wait", Kind::Wait, "N", 1},
     CommandInfo{"waitms", Kind::WaitMs, "N", 1},
     CommandInfo{"move", Kind::Move, "X Y", 2},
+    CommandInfo{"move-to", Kind::MoveTo, "PATH", 1},
     CommandInfo{"down", Kind::Down, "", 0},
     CommandInfo{"up", Kind::Up, "", 0},
     CommandInfo{"tap", Kind::Tap, "PATH", 1},
@@ -41,6 +42,7 @@ constexpr std::array COMMANDS{
     CommandInfo{"expect-log", Kind::ExpectLog, "TEXT", -1},
     CommandInfo{"expect-sound", Kind::ExpectSound, "NAME", 1},
     CommandInfo{"log", Kind::Log, "TEXT", -1},
+    CommandInfo{"dump", Kind::Dump, "PATH", 1},
 };
 
 bool isBlank(char c) {
@@ -141,6 +143,8 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
         return count(parts[3], 1, "STEPS");
     case Kind::Tap:
     case Kind::Press:
+    case Kind::MoveTo:
+    case Kind::Dump:
     case Kind::ExpectVisible:
     case Kind::ExpectHidden:
         return path(parts[1]);

@@ -14,6 +14,7 @@ struct ScriptCommand {
         Wait,   ///< count: frames
         WaitMs, ///< count: milliseconds of clock
         Move,   ///< x, y
+        MoveTo, ///< path
         Down,
         Up,
         Tap,   ///< path
@@ -29,6 +30,7 @@ struct ScriptCommand {
         ExpectLog,     ///< text: the whole log line
         ExpectSound,   ///< text: a library sound's name
         Log,           ///< text
+        Dump,          ///< path
     };
 
     Kind kind = Kind::Wait;

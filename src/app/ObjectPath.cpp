@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 namespace tav::app {
@@ -47,15 +48,31 @@ std::vector<Point> gridPoints(const Rect& r, int n) {
     return points;
 }
 
+constexpr int SHAPE_GRID = 33;
+
+// A "#N" step: the child at index N. Nothing for a plain name; -1 for a "#" not followed by a number.
+std::optional<int> childIndexStep(std::string_view part) {
+    if (part.empty() || part.front() != '#') return std::nullopt;
+    std::string_view digits = part.substr(1);
+    int n = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || n < 0) return -1;
+    return n;
+}
+
 } // namespace
 
 std::string pathSyntaxError(std::string_view path) {
     if (path.empty()) return "empty path";
     if (path == ".") return {};
-    for (std::string_view part : splitPath(path))
+    for (std::string_view part : splitPath(path)) {
         if (part.empty())
             return "path \"" + std::string(path) +
                    "\" has an empty name (a leading, trailing or double \"/\")";
+        if (childIndexStep(part) == -1)
+            return "path \"" + std::string(path) + "\": \"" + std::string(part) +
+                   "\" is not a child number (\"#\" and a whole number from 0)";
+    }
     return {};
 }
 
@@ -66,10 +83,15 @@ PathLookup resolvePath(DisplayObject& root, std::string_view path) {
     std::string walked = ".";
     for (std::string_view part : splitPath(path)) {
         Container* container = current->asContainer();
-        DisplayObject* next = container ? container->getChildByName(part) : nullptr;
+        std::optional<int> index = childIndexStep(part);
+        DisplayObject* next = !container ? nullptr
+                              : index    ? container->getChildAt(*index)
+                                         : container->getChildByName(part);
         if (!next) {
-            std::string why = container ? "has no child named \"" + std::string(part) + "\""
-                                        : "is a " + current->classInfo().name + ", which has no children";
+            std::string why = !container ? "is a " + current->classInfo().name + ", which has no children"
+                              : index    ? "has " + std::to_string(container->numChildren()) +
+                                            " children, so no child " + std::string(part)
+                                      : "has no child named \"" + std::string(part) + "\"";
             return {nullptr, "no object \"" + std::string(path) + "\": \"" + walked + "\" " + why};
         }
         current = next;
@@ -101,6 +123,17 @@ bool isShown(const DisplayObject& object) {
     for (const DisplayObject* o = &object; o; o = o->parent())
         if (!o->visible()) return false;
     return true;
+}
+
+std::optional<Point> findShapePoint(const DisplayObject& target) {
+    const Rect bounds = target.getBounds(target.topAncestor());
+    auto onShape = [&](Point p) { return target.hitTestPoint(p.x, p.y, true); };
+    const Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    if (onShape(centre)) return centre;
+    if (bounds.isEmpty()) return std::nullopt;
+    for (Point p : gridPoints(bounds, SHAPE_GRID))
+        if (onShape(p)) return p;
+    return std::nullopt;
 }
 
 std::optional<Point> findTapPoint(Stage& stage, DisplayObject& target) {

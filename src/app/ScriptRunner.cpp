@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/ObjectPath.h"
+#include "app/TreeDump.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/io/DebugLog.h"
@@ -9,6 +10,7 @@
 #include "platform/time/Clock.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace tav::app {
 
@@ -45,7 +47,7 @@ std::string whyHidden(const DisplayObject& object, const DisplayObject& root) {
 ScriptRunner::ScriptRunner(Runtime& runtime, VirtualClock& clock, std::shared_ptr<DisplayObject> root,
                            const LogRecorder& log, std::string scriptName, std::ostream& messages)
     : _runtime(runtime), _clock(clock), _root(std::move(root)), _log(log), _scriptName(std::move(scriptName)),
-      _messages(messages) {}
+      _messages(messages), _output(&std::cout) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
     try {
@@ -118,6 +120,15 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     case Kind::Move:
         deliver({InputEvent{K::PointerMove, {cmd.x, cmd.y}, 0}});
         break;
+    case Kind::MoveTo: {
+        DisplayObject& target = resolve(cmd);
+        std::optional<Point> p = findShapePoint(target);
+        if (!p)
+            fail(cmd, ScriptExit::BAD_SCRIPT,
+                 "no point of " + inQuotes(cmd.path) + "'s drawn shape was found");
+        deliver({InputEvent{K::PointerMove, *p, 0}});
+        break;
+    }
     case Kind::Down:
         deliver({InputEvent{K::PointerDown, stage.pointer(), 0}});
         break;
@@ -232,6 +243,10 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     }
     case Kind::Log:
         trace(cmd.text);
+        break;
+    case Kind::Dump:
+        dumpTree(*_output, resolve(cmd), *_root);
+        _output->flush();
         break;
     }
 }

@@ -55,6 +55,9 @@ class ScriptRunner {
     /// One frame: the clock moves on by a frame, then the runtime ticks.
     void step();
 
+    /// Where `dump` writes (standard output unless set).
+    void setOutput(std::ostream& output) { _output = &output; }
+
     /// Where `shot` puts a relative file name (empty: the current folder).
     void setShotsFolder(std::string folder) { _shotsFolder = std::move(folder); }
 
@@ -77,6 +80,7 @@ class ScriptRunner {
     std::string _scriptName;
     std::ostream& _messages;
     std::string _shotsFolder;
+    std::ostream* _output;
 };
 
 } // namespace tav::app

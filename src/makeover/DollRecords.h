@@ -3,7 +3,6 @@
 // with, and the two working selections the makeup and wardrobe screens edit.
 #include <array>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 namespace tav::game {
@@ -14,21 +13,6 @@ inline constexpr int BARE_FRAME = 1;
 inline constexpr int NO_ACCESSORY_FRAME = 23;
 /// The frame of the dress and hair clips that shows the default dress or hairstyle.
 inline constexpr int DEFAULT_OUTFIT_FRAME = 1;
-
-/// One makeup layer of a face's `tat` container: its instance, its library symbol and its colour frames.
-struct CosmeticLayer {
-    std::string_view instance;
-    std::string_view symbol;
-    int lastColourFrame; ///< colour frames run from 2 to this
-};
-inline constexpr std::array<CosmeticLayer, 6> COSMETIC_LAYERS{{
-    {"eshade", "eyeshadow", 9},
-    {"elash1", "meyelays", 7},
-    {"rouge", "mblush", 7},
-    {"lips", "mlips", 7},
-    {"elsh1", "eyeline", 7},
-    {"ebrow1", "meyebrow", 5},
-}};
 
 /// The six frame fields of a face: 1 is bare, otherwise the colour frame chosen for that layer.
 struct MakeUpFrames {

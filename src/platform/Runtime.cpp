@@ -82,12 +82,13 @@ void Runtime::deliverInput() {
         case InputEvent::Kind::PointerMove:
             _stage->pointerMove(in.point);
             break;
+        // A press or release where the pointer already is brings no move: nothing moved.
         case InputEvent::Kind::PointerDown:
-            _stage->pointerMove(in.point);
+            if (in.point != _stage->pointer()) _stage->pointerMove(in.point);
             _stage->pointerDown();
             break;
         case InputEvent::Kind::PointerUp:
-            _stage->pointerMove(in.point);
+            if (in.point != _stage->pointer()) _stage->pointerMove(in.point);
             _stage->pointerUp();
             break;
         case InputEvent::Kind::KeyDown:

@@ -1,5 +1,7 @@
 #include "shell/GameClasses.h"
 
+#include "makeover/MakeupBrush.h"
+#include "makeover/MakeupLayers.h"
 #include "platform/display/ClassInfo.h"
 #include "shell/GameRoot.h"
 #include "shell/Lock.h"
@@ -17,6 +19,8 @@ void registerGameClasses() {
     classes.add<StoryLine3>();
     classes.add<Title2Animation>();
     classes.add<Lock>();
+    classes.add<MakeupBrush>();
+    registerMakeupLayerClasses();
 }
 
 } // namespace tav::game

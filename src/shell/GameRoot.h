@@ -77,12 +77,48 @@ class GameRoot : public Clip {
     void levelselectedoverFun(MouseEvent& e);
     void levelselectedoutFun(MouseEvent& e);
 
-    // --- Hooks into the screens that follow the level select (shell/LaterScreenHooks.cpp) ---
+    // --- Makeup screen: tools and colour panel, brush painting, finishing (makeover/Makeup*.cpp) ---
     void enterMakeupScreen();
+    void addmakeUpFun();
+    void lisitmfun();
+    void faccdwnfun(MouseEvent& e);
+    void faccovrfun(MouseEvent& e);
+    void faccoutfun(MouseEvent& e);
+    void objovrffun(MouseEvent& e);
+    void objoutffun(MouseEvent& e);
+    void rstbtnfuny(MouseEvent& e);
+    /// Colour choice, tools 1 to 6 (eye shadow, eyelashes, rouge, lips, eyeliner, eyebrows).
+    void eshadsfunyt(MouseEvent& e);
+    void elashsfunyt(MouseEvent& e);
+    void rougefunyt(MouseEvent& e);
+    void slipsfunyt(MouseEvent& e);
+    void elinfunyt(MouseEvent& e);
+    void ebrofunyt(MouseEvent& e);
+    /// Hides the carried brush over the controls, shows it elsewhere.
+    void mvnsdfunyt(MouseEvent& e);
+    void brush1dwnfun(MouseEvent& e);
+    void brush2dwnfun(MouseEvent& e);
+    void brush3dwnfun(MouseEvent& e);
+    void brush4dwnfun(MouseEvent& e);
+    void brush5dwnfun(MouseEvent& e);
+    void brush6dwnfun(MouseEvent& e);
+    /// Painting, tools 1 to 6, on every pointer move while the brush is held down.
+    void hfjklfjfjjfkjfkofkflk(MouseEvent& e);
+    void ghhfhfhfgfgfgfgfgfg(MouseEvent& e);
+    void dgfgrgfgfgfgfgfgfgf(MouseEvent& e);
+    void kjshdjhsjdhskjrgr(MouseEvent& e);
+    void djfdhkjhfdjdjjdkkdkdld(MouseEvent& e);
+    void ffjftujvkfvffjfjj(MouseEvent& e);
+    /// The pointer went up while painting.
+    void fjhdehfdhfhdjdd(MouseEvent& e);
+    void finishMakeUpFun(MouseEvent& e);
+    /// Replays the current doll's makeup onto the wardrobe's face.
+    void makeupShowFun();
+
+    // --- Hooks into the screens that follow the makeup (shell/LaterScreenHooks.cpp) ---
     void enterWardrobeScreen();
     void enterCameraScreen();
     void enterShowPage();
-    void addmakeUpFun();
     void addDressUpFun();
     void panelNavFun1(MouseEvent& e);
     void panelNavFun2(MouseEvent& e);
@@ -111,6 +147,15 @@ class GameRoot : public Clip {
     MakeUpFrames dummyArray;   ///< the makeup screen's face, frame by frame
     DollRecords dollRecords;   ///< indexed by innerLevel
     DressRecord dressupArray1; ///< the wardrobe's working outfit
+
+    // --- Makeup screen ---
+    bool g1 = false;            ///< the carried brush is held down
+    std::int32_t numcount = 0;  ///< lip pieces revealed
+    std::int32_t numcount1 = 0; ///< rouge cheeks filled
+    std::int32_t numcount2 = 0; ///< eyelash pieces revealed
+    std::int32_t numcount4 = 0; ///< eye-shadow pieces revealed
+    std::int32_t numcount5 = 0; ///< eyeliner pieces revealed
+    std::int32_t numcount7 = 0; ///< eyebrow pieces revealed
 
     // --- Music ---
     std::shared_ptr<SoundChannel> subSoundChannel; ///< the effect started last

@@ -1,16 +1,17 @@
-// Where the start-up and the screen machine call into the screens after the level select and into the ad
-// layer. Those screens are not built yet: their entry scripts and wiring do nothing, so the root still
-// walks through every screen.
+// Where the start-up and the screen machine call into the screens after the makeup and into the ad layer.
+// Those screens are not built yet: their entry scripts and wiring do nothing, so the root still walks
+// through every screen.
 #include "platform/events/MouseEvent.h"
 #include "shell/GameRoot.h"
 
 namespace tav::game {
 
-void GameRoot::enterMakeupScreen() {}
-void GameRoot::enterWardrobeScreen() {}
+// For now the wardrobe's entry only puts the doll's makeup on its face, once the entry has built the doll.
+void GameRoot::enterWardrobeScreen() {
+    callLater(AFTER_HANDLER_MS, &GameRoot::makeupShowFun);
+}
 void GameRoot::enterCameraScreen() {}
 void GameRoot::enterShowPage() {}
-void GameRoot::addmakeUpFun() {}
 void GameRoot::addDressUpFun() {}
 void GameRoot::panelNavFun1(MouseEvent&) {}
 void GameRoot::panelNavFun2(MouseEvent&) {}

@@ -46,6 +46,13 @@ TEST(InputScriptTest, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(parseOne("down").kind, Kind::Down);
     EXPECT_EQ(parseOne("up").kind, Kind::Up);
 
+    ScriptCommand moveTo = parseOne("move-to doll/tat/lips/htarea/#3");
+    EXPECT_EQ(moveTo.kind, Kind::MoveTo);
+    EXPECT_EQ(moveTo.path, "doll/tat/lips/htarea/#3");
+    ScriptCommand dump = parseOne("dump .");
+    EXPECT_EQ(dump.kind, Kind::Dump);
+    EXPECT_EQ(dump.path, ".");
+
     EXPECT_EQ(parseOne("key back").keyCode, Keys::BACK);
     EXPECT_EQ(parseOne("key menu").keyCode, Keys::MENU);
     EXPECT_EQ(parseOne("key home").keyCode, Keys::HOME);

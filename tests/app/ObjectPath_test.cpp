@@ -2,10 +2,12 @@
 
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
+#include "platform/display/SvgPath.h"
 #include "support/TestSymbols.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace tav::app {
@@ -60,6 +62,10 @@ TEST(ObjectPathTest, ErrorsSayWhereThePathBroke) {
         {"panel/", "empty name"},
         {"panel//button", "empty name"},
         {"./panel", "\".\" has no child named \".\""},
+        {"panel/#2", "\"panel\" has 2 children, so no child #2"},
+        {"panel/#", "is not a child number"},
+        {"panel/#-1", "is not a child number"},
+        {"panel/#1x", "is not a child number"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -67,6 +73,17 @@ TEST(ObjectPathTest, ErrorsSayWhereThePathBroke) {
         EXPECT_EQ(found.object, nullptr);
         EXPECT_NE(found.error.find(c.message), std::string::npos) << found.error;
     }
+}
+
+TEST(ObjectPathTest, AHashStepTakesTheChildAtThatIndex) {
+    PathTree t;
+    EXPECT_EQ(resolvePath(*t.root, "#0").object, t.panel.get());
+    EXPECT_EQ(resolvePath(*t.root, "#1").object, t.secondPanel.get()) << "reaches the second of two names";
+    EXPECT_EQ(resolvePath(*t.root, "panel/#1").object, t.button.get());
+    EXPECT_EQ(resolvePath(*t.root, "#0/#0").object, t.panel->getChildAt(0));
+    // What pathOf writes, resolvePath reads back.
+    DisplayObject* unnamed = t.panel->getChildAt(0);
+    EXPECT_EQ(resolvePath(*t.root, pathOf(*unnamed, *t.root)).object, unnamed);
 }
 
 TEST(ObjectPathTest, PathOfNamesObjectsFromTheRootAndUnnamedOnesByIndex) {
@@ -89,6 +106,40 @@ TEST(ObjectPathTest, ShownNeedsEveryAncestorVisibleAndTheStage) {
     t.stage->removeChild(t.root.get());
     EXPECT_TRUE(t.button->visible());
     EXPECT_FALSE(isShown(*t.button));
+}
+
+// A ring: its bounds' centre lies in the hole, so the point must come from the grid.
+std::shared_ptr<Shape> ring(double x, double y) {
+    auto content = std::make_shared<ShapeContent>();
+    ShapeGraphic g;
+    g.path = parseSvgPath("M0 0 H40 V40 H0 Z M10 10 V30 H30 V10 Z").path;
+    g.fill = Color{0xff0000, 1};
+    g.fillRule = FillRule::EvenOdd;
+    content->graphics.push_back(std::move(g));
+    content->computeBounds();
+    auto shape = std::make_shared<Shape>(content);
+    shape->setPosition(x, y);
+    return shape;
+}
+
+TEST(ObjectPathTest, ShapePointIsOnTheDrawnShapeWhateverHidesOrCoversIt) {
+    auto stage = std::make_shared<Stage>(800, 600, 30);
+    auto square = box("square", 100, 100, 50);
+    stage->addChild(square);
+    EXPECT_EQ(findShapePoint(*square), (Point{125, 125})) << "the centre, when it is on the shape";
+
+    square->setVisible(false);
+    stage->addChild(box("cover", 90, 90, 70));
+    EXPECT_EQ(findShapePoint(*square), (Point{125, 125})) << "hidden and covered make no difference";
+
+    auto r = ring(300, 300);
+    stage->addChild(r);
+    std::optional<Point> p = findShapePoint(*r);
+    ASSERT_TRUE(p);
+    EXPECT_TRUE(r->hitTestPoint(p->x, p->y, true));
+    EXPECT_NEAR(std::hypot(p->x - 320, p->y - 320), 10, 1.5) << "the ring's point nearest to its centre";
+
+    EXPECT_EQ(findShapePoint(*std::make_shared<Container>()), std::nullopt) << "nothing drawn";
 }
 
 // A target square at (100,100) size 50 on an 800x600 stage; cases add what is in the way.

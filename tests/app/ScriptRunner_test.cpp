@@ -141,6 +141,34 @@ TEST_F(ScriptRunnerTest, DragMovesInEvenStepsFromThePointer) {
     EXPECT_TRUE(runtime.stage().isPointerDown());
 }
 
+TEST_F(ScriptRunnerTest, MoveToPutsThePointerOnTheShapeWithoutPressingEvenWhenHidden) {
+    std::vector<std::string> seen;
+    for (const char* type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_DOWN})
+        runtime.stage().addEventListener(
+            type, Listener::make([&seen](MouseEvent& e) { seen.push_back(e.type()); }));
+    root->getChildByName("art")->setVisible(false);
+    EXPECT_EQ(play("move-to art"), 0) << messages.str();
+    EXPECT_EQ(runtime.stage().pointer(), (Point{405, 405}));
+    EXPECT_EQ(play("move-to panel/#0"), 0) << messages.str();
+    EXPECT_EQ(runtime.stage().pointer(), (Point{125, 125}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouseMove", "mouseMove"}));
+}
+
+TEST_F(ScriptRunnerTest, DumpListsTheSubtreeOneTabSeparatedLineEach) {
+    std::ostringstream out;
+    root->getChildByName("panel")->setAlpha(0.25);
+    root->getChildByName("panel")->asContainer()->getChildByName("button")->setVisible(false);
+    ParsedScript script = parseInputScript("dump panel");
+    ASSERT_TRUE(script.ok());
+    ScriptRunner runner(runtime, clock, root, log, "t.txt", messages);
+    runner.setOutput(out);
+    EXPECT_EQ(runner.run(script.commands), 0) << messages.str();
+    EXPECT_EQ(out.str(), "panel\tClip\t1/1\tvisible\t0.25\t100 100 50 50\n"
+                         "panel/#0\tShape\t-\tvisible\t1\t100 100 50 50\n"
+                         "panel/button\tClip\t1/1\thidden\t1\t100 100 20 20\n"
+                         "panel/button/#0\tShape\t-\tvisible\t1\t100 100 20 20\n");
+}
+
 TEST_F(ScriptRunnerTest, KeysGoDownThenUp) {
     std::vector<std::string> keys;
     for (const char* type : {KeyEvent::KEY_DOWN, KeyEvent::KEY_UP}) {
@@ -197,6 +225,9 @@ TEST_F(ScriptRunnerTest, AFailedOrBadCommandStopsTheRunNamingTheLine) {
         {"log is whole lines", none, "expect-log befor", 1, "expected the log line \"befor\""},
         {"unknown path", none, "expect-hidden panel/nope", 2,
          "t.txt:2: expect-hidden: no object \"panel/nope\": \"panel\" has no child named \"nope\""},
+        {"move-to nothing drawn", [](Clip& r) { r.addChild(std::make_shared<Clip>())->setName("empty"); },
+         "move-to empty", 2, "t.txt:2: move-to: no point of \"empty\"'s drawn shape was found"},
+        {"dump unknown path", none, "dump nope", 2, "t.txt:2: dump: no object \"nope\""},
         {"tap a shape", none, "tap art", 2, "t.txt:2: tap: no point where a press reaches \"art\""},
         {"tap hidden", [](Clip& r) { r.getChildByName("panel")->setVisible(false); }, "press panel", 2,
          "no point where a press reaches \"panel\" (it is not visible)"},

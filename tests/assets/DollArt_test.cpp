@@ -91,7 +91,7 @@ TEST_F(DollArtTest, DollPlacesItsPartsBackToFrontAtTheOrigin) {
     EXPECT_TRUE(doll->className.empty());
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"bhair", "HairBack"}, {"", "body"},          {"dress1", "DressBack"}, {"dress", "DressFront"},
-        {"face", "DollFace"},  {"hair", "HairFront"}, {"acc", "Accessory"},    {"acc1", "Accessory"},
+        {"doll", "DollFace"},  {"hair", "HairFront"}, {"acc", "Accessory"},    {"acc1", "Accessory"},
         {"acc2", "Accessory"}, {"acc3", "Accessory"},
     };
     const auto& elements = doll->elementsOf(1);

@@ -56,6 +56,25 @@ TEST(RuntimeTest, OneTickRunsInputTimersPollersEnterFrameTimelinesRender) {
     g_tickLog = nullptr;
 }
 
+TEST(RuntimeTest, APressOrReleaseMovesThePointerOnlyWhenItComesFromElsewhere) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    std::vector<std::string> seen;
+    for (const char* type : {MouseEvent::MOUSE_MOVE, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP})
+        runtime.stage().addEventListener(type, Listener::make([&](MouseEvent& e) {
+                                             seen.push_back(e.type() + " " +
+                                                            std::to_string(static_cast<int>(e.stageX())));
+                                         }));
+    runtime.queueInput({InputEvent::Kind::PointerMove, {5, 5}});
+    runtime.queueInput({InputEvent::Kind::PointerDown, {5, 5}});
+    runtime.queueInput({InputEvent::Kind::PointerUp, {5, 5}});
+    runtime.queueInput({InputEvent::Kind::PointerDown, {9, 5}});
+    runtime.queueInput({InputEvent::Kind::PointerUp, {12, 5}});
+    runtime.deliverInput();
+    EXPECT_EQ(seen, (std::vector<std::string>{"mouseMove 5", "mouseDown 5", "mouseUp 5", "mouseMove 9",
+                                              "mouseDown 9", "mouseMove 12", "mouseUp 12"}));
+}
+
 TEST(RuntimeTest, TimersDeferPastTheCurrentHandlerAndFireOnTheFirstDueTick) {
     VirtualClock clock(30);
     Runtime runtime(clock);

@@ -150,6 +150,21 @@ TEST_F(ShellLibraryTest, TheLaterScreensCarryTheControlsTheirWiringNames) {
             EXPECT_NE(clipOn(root, frame, frame, name), nullptr) << name;
 }
 
+TEST_F(ShellLibraryTest, TheMakeupScreensLayersAndBrushesAreMadeOfRegisteredClasses) {
+    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol* face = clipOn(root, 5, 5, "doll");
+    ASSERT_NE(face, nullptr);
+    const Symbol* tat = clipOn(*face, 1, 1, "tat");
+    ASSERT_NE(tat, nullptr);
+    const std::pair<const char*, const char*> layers[] = {{"eshade", "eyeshadow"}, {"elash1", "meyelays"},
+                                                          {"rouge", "mblush"},     {"lips", "mlips"},
+                                                          {"elsh1", "eyeline"},    {"ebrow1", "meyebrow"}};
+    for (const auto& [layer, className] : layers)
+        expectClip(clipOn(*tat, 1, 1, layer), className, 5);
+    for (int k = 1; k <= 6; ++k)
+        expectClip(clipOn(root, 5, 5, "brush" + std::to_string(k)), "MakeupBrush", 1);
+}
+
 TEST(ShellSoundsTest, EverySoundTheShellPlaysIsInTheAssets) {
     for (const char* name : {"bgSnd", "clk", "unlck", "pclick"})
         EXPECT_FALSE(findSoundFile(settings::ASSET_DIR, name).empty()) << name;

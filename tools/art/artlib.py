@@ -61,6 +61,127 @@ def heart(cx, cy, s):
             f"{num(cx)} {num(cy + s * 0.9)} Z")
 
 
+# --- colours -----------------------------------------------------------------------------------------------
+
+
+def _rgb(c):
+    c = c.lstrip("#")
+    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
+
+
+def mix(a, b, t):
+    pa, pb = _rgb(a), _rgb(b)
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
+
+
+def dark(c, t=0.35):
+    return mix(c, "#2a1030", t)
+
+
+def light(c, t=0.45):
+    return mix(c, "#ffffff", t)
+
+
+# --- smooth paths -----------------------------------------------------------------------------------------
+
+
+def _pt(p):
+    return (p[0], p[1], p[2] if len(p) > 2 else 1.0)
+
+
+def segments(points, closed=True, tension=1.0):
+    """Catmull-Rom segments through the points as cubic béziers [(p0, c1, c2, p1)]. A point given as
+    (x, y, k) scales its tangent by k: k = 0 makes a sharp corner."""
+    pts = [_pt(p) for p in points]
+    n = len(pts)
+
+    def at(i):
+        if closed:
+            return pts[i % n]
+        return pts[max(0, min(n - 1, i))]
+
+    tans = []
+    for i in range(n):
+        a, b = at(i - 1), at(i + 1)
+        k = pts[i][2] * tension / 6
+        tans.append(((b[0] - a[0]) * k, (b[1] - a[1]) * k))
+    segs = []
+    for i in range(n if closed else n - 1):
+        j = (i + 1) % n
+        p0, p1 = pts[i], pts[j]
+        segs.append(((p0[0], p0[1]), (p0[0] + tans[i][0], p0[1] + tans[i][1]),
+                     (p1[0] - tans[j][0], p1[1] - tans[j][1]), (p1[0], p1[1])))
+    return segs
+
+
+def chain(segs, close=False):
+    if not segs:
+        return ""
+    d = [f"M{num(segs[0][0][0])} {num(segs[0][0][1])}"]
+    for _, c1, c2, p in segs:
+        d.append(f"C{num(c1[0])} {num(c1[1])} {num(c2[0])} {num(c2[1])} {num(p[0])} {num(p[1])}")
+    return " ".join(d) + (" Z" if close else "")
+
+
+def spline(points, closed=True, tension=1.0):
+    return chain(segments(points, closed, tension), close=closed)
+
+
+def flip(points):
+    return [(-p[0], p[1]) + tuple(p[2:]) for p in points]
+
+
+def sym(right):
+    """A closed shape symmetric about x = 0 from its right half, listed from the top of the axis to the
+    bottom of the axis."""
+    inner = right[1:-1]
+    return spline(list(right) + flip(inner[::-1]))
+
+
+def both(points, closed=True):
+    """The same outline on the right and mirrored on the left, as one path."""
+    return spline(points, closed) + " " + spline(flip(points), closed)
+
+
+def line(points):
+    return spline(points, closed=False)
+
+
+def pair(points):
+    return line(points) + " " + line(flip(points))
+
+
+def moved(points, dx=0, dy=0):
+    return [(p[0] + dx, p[1] + dy) + tuple(p[2:]) for p in points]
+
+
+def dots(centres, r):
+    return " ".join(circle(x, y, r) for x, y in centres)
+
+
+def bezier_point(seg, t):
+    """The point at parameter t (0..1) of one cubic segment (p0, c1, c2, p1)."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = seg
+    u = 1 - t
+    a, b, c, d = u * u * u, 3 * u * u * t, 3 * u * t * t, t * t * t
+    return (a * x0 + b * x1 + c * x2 + d * x3, a * y0 + b * y1 + c * y2 + d * y3)
+
+
+def points_along(points, step, closed=False):
+    """Points about `step` apart along the smooth curve through `points` (for dotted guides)."""
+    fine = []
+    for seg in segments(points, closed):
+        fine += [bezier_point(seg, k / 24) for k in range(24)]
+    fine.append(fine[0] if closed else segments(points, closed)[-1][3])
+    out, run = [fine[0]], 0.0
+    for a, b in zip(fine, fine[1:]):
+        run += math.hypot(b[0] - a[0], b[1] - a[1])
+        if run >= step:
+            out.append(b)
+            run = 0.0
+    return out
+
+
 # --- paints and drawing entries --------------------------------------------------------------------------
 
 def linear(x1, y1, x2, y2, *stops, spread=None):

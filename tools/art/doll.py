@@ -9,117 +9,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import (Library, alpha, circle, clip, draw, ellipse, heart, key, layer, linear, num, radial,  # noqa: E402
-                    shape, star, still)
+from artlib import (Library, alpha, both, chain, circle, clip, dark, dots, draw, ellipse, flip, heart, key,  # noqa: E402
+                    layer, light, line, linear, num, pair, radial, segments, shape, spline, star,
+                    still, sym)
+from face import SKIN, SKIN_LINE, SKIN_SHADE, build_face  # noqa: E402
 
 LIB = Library()
-
-# --- colours -----------------------------------------------------------------------------------------------
-
-
-def _rgb(c):
-    c = c.lstrip("#")
-    return [int(c[i:i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(a, b, t):
-    pa, pb = _rgb(a), _rgb(b)
-    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(pa, pb))
-
-
-def dark(c, t=0.35):
-    return mix(c, "#2a1030", t)
-
-
-def light(c, t=0.45):
-    return mix(c, "#ffffff", t)
-
 
 WHITE = "#ffffff"
 SHINE = alpha(WHITE, 0.35)
 
-# --- path building -----------------------------------------------------------------------------------------
-
-
-def _pt(p):
-    return (p[0], p[1], p[2] if len(p) > 2 else 1.0)
-
-
-def segments(points, closed=True, tension=1.0):
-    """Catmull-Rom segments through the points as cubic béziers [(p0, c1, c2, p1)]. A point given as
-    (x, y, k) scales its tangent by k: k = 0 makes a sharp corner."""
-    pts = [_pt(p) for p in points]
-    n = len(pts)
-
-    def at(i):
-        if closed:
-            return pts[i % n]
-        return pts[max(0, min(n - 1, i))]
-
-    tans = []
-    for i in range(n):
-        a, b = at(i - 1), at(i + 1)
-        k = pts[i][2] * tension / 6
-        tans.append(((b[0] - a[0]) * k, (b[1] - a[1]) * k))
-    segs = []
-    for i in range(n if closed else n - 1):
-        j = (i + 1) % n
-        p0, p1 = pts[i], pts[j]
-        segs.append(((p0[0], p0[1]), (p0[0] + tans[i][0], p0[1] + tans[i][1]),
-                     (p1[0] - tans[j][0], p1[1] - tans[j][1]), (p1[0], p1[1])))
-    return segs
-
-
-def chain(segs, close=False):
-    if not segs:
-        return ""
-    d = [f"M{num(segs[0][0][0])} {num(segs[0][0][1])}"]
-    for _, c1, c2, p in segs:
-        d.append(f"C{num(c1[0])} {num(c1[1])} {num(c2[0])} {num(c2[1])} {num(p[0])} {num(p[1])}")
-    return " ".join(d) + (" Z" if close else "")
-
-
-def spline(points, closed=True, tension=1.0):
-    return chain(segments(points, closed, tension), close=closed)
-
-
-def flip(points):
-    return [(-p[0], p[1]) + tuple(p[2:]) for p in points]
-
-
-def sym(right):
-    """A closed shape symmetric about x = 0 from its right half, listed from the top of the axis to the
-    bottom of the axis."""
-    inner = right[1:-1]
-    return spline(list(right) + flip(inner[::-1]))
-
-
-def both(points, closed=True):
-    """The same outline on the right and mirrored on the left, as one path."""
-    return spline(points, closed) + " " + spline(flip(points), closed)
-
-
-def line(points):
-    return spline(points, closed=False)
-
-
-def pair(points):
-    return line(points) + " " + line(flip(points))
-
-
-def moved(points, dx=0, dy=0):
-    return [(p[0] + dx, p[1] + dy) + tuple(p[2:]) for p in points]
-
-
-def dots(centres, r):
-    return " ".join(circle(x, y, r) for x, y in centres)
-
-
 # --- the body ----------------------------------------------------------------------------------------------
-
-SKIN = "#ffe3d3"
-SKIN_SHADE = "#f7c9b3"
-SKIN_LINE = "#d9957e"
 
 ARM_OUTER = [(33, 193), (41, 198), (45.5, 214), (47.5, 240), (49.5, 262), (53.5, 290), (57, 315)]
 ARM_HAND = [(62.5, 324), (64.5, 336), (61, 346), (55, 345), (52, 333)]
@@ -199,59 +99,6 @@ BODY = LIB.shape(
     draw(both([(4, 521), (15.5, 520), (18, 533), (14.5, 547), (8, 549), (3.5, 538)]),
          linear(0, 520, 0, 549, (0, "#ffb3d1"), (1, "#f07fae")), "#c9558a", 1.6),
     draw(both([(6, 524), (10, 522.5), (14, 524), (10, 527)]), "#fff0f6"),
-)
-
-# --- the face ----------------------------------------------------------------------------------------------
-
-HEAD = [(0, 50), (25, 53), (40, 66), (46, 88), (46.5, 108), (44, 128), (36, 146), (20, 159), (0, 164)]
-EYE_C = (20.5, 112.5)
-EYE_S = 1.14  # the eyes are drawn a little larger than their first sketch, around their centre
-
-
-def ep(pts):
-    return [(EYE_C[0] + (p[0] - EYE_C[0]) * EYE_S, EYE_C[1] + (p[1] - EYE_C[1]) * EYE_S) + tuple(p[2:])
-            for p in pts]
-
-
-EYE_UP = ep([(7, 116), (13, 105), (22, 100.5), (33.5, 109)])
-EYE_LOW = ep([(33.5, 109), (31, 118.5), (20, 123), (7, 116)])
-IRIS = 9.3 * EYE_S
-
-
-def eye_white():
-    return spline(EYE_UP[:-1] + [EYE_UP[-1] + (0.2,)] + EYE_LOW[1:-1] + [EYE_LOW[-1] + (0.2,)])
-
-
-def iris(x):
-    return draw(circle(x, 112.5, IRIS), radial(x, 115, IRIS, (0, "#9ec3ff"), (0.55, "#6b7fe0"), (1, "#3c3a9c")),
-                "#2e2a6e", 1)
-
-
-LIB.shape(
-    "face",
-    draw(both([(44, 104), (51, 102), (54, 112), (50, 126), (43, 127)]), SKIN, SKIN_LINE, 1.8),
-    draw(pair([(46, 108), (50, 111), (47, 120)]), None, alpha(SKIN_LINE, 0.7), 1.4),
-    draw(sym(HEAD), radial(-8, 96, 78, (0, "#fff0e6"), (0.65, SKIN), (1, SKIN_SHADE), focus=(-12, 92)),
-         SKIN_LINE, 2),
-    # eyes
-    draw(eye_white() + " " + spline(flip(EYE_UP[:-1] + [EYE_UP[-1] + (0.2,)] + EYE_LOW[1:-1]
-                                             + [EYE_LOW[-1] + (0.2,)])), WHITE),
-    iris(20.5),
-    iris(-20.5),
-    draw(circle(20.5, 112.5, 4.8) + " " + circle(-20.5, 112.5, 4.8), "#231a3a"),
-    draw(circle(24, 108, 3.2) + " " + circle(-17, 108, 3.2) + " " + circle(17, 117, 1.5) + " "
-         + circle(-24, 117, 1.5), WHITE),
-    draw(pair(EYE_UP), None, "#5b3a4c", 2.8),
-    draw(pair(ep([(31, 118.5), (20, 123), (9, 117.5)])), None, alpha("#c98b7a", 0.8), 1.1),
-    draw(pair(ep([(11, 100), (21, 95.5), (31, 100.5)])), None, alpha("#d49a86", 0.8), 1.1),
-    # brows, nose, lips
-    draw(pair([(9, 90.5), (20, 86), (33, 89)]), None, "#8e5a45", 2.4),
-    draw(line([(-3.5, 136), (0, 138.5), (3.5, 136)]), None, "#d08a74", 1.7),
-    draw(line([(-2, 128), (-0.5, 133)]), None, alpha("#d08a74", 0.45), 1.4),
-    draw(spline([(-11.5, 148.5, 0.3), (-5, 144.5), (0, 146), (5, 144.5), (11.5, 148.5, 0.3), (5, 154.5),
-                 (-5, 154.5)]), "#f28b9f", "#d2667e", 1.2),
-    draw(line([(-11.5, 148.5), (0, 150.5), (11.5, 148.5)]), None, "#bf4f6a", 1.4),
-    draw(ellipse(-4, 152.5, 3, 1.2), alpha(WHITE, 0.55)),
 )
 
 # --- hair --------------------------------------------------------------------------------------------------
@@ -1146,7 +993,7 @@ def framed(name, frames, per_frame, layer_name="art"):
 
 
 def build():
-    LIB.symbol("DollFace", [still("face", shape("face"))])
+    build_face(LIB)
 
     hair_back, hair_front = {}, {}
     for n, make in enumerate(HAIRS, 1):
@@ -1177,7 +1024,7 @@ def build():
         shape(BODY),
         clip("DressBack", "dress1"),
         clip("DressFront", "dress"),
-        clip("DollFace", "face"),
+        clip("DollFace", "doll"),
         clip("HairFront", "hair"),
         clip("Accessory", "acc"),
         clip("Accessory", "acc1"),

@@ -150,17 +150,13 @@ def backgrounds(L):
         # table top
         draw("M0 430 H800 V600 H0 Z", linear(0, 430, 0, 600, (0, "#f7a8cf"), (1, "#e27bb0"))),
         draw("M0 430 H800 V446 H0 Z", "#fbd0e5", PINK_DEEP, 1.5),
-        # the mirror with its bulbs
-        draw(ellipse(470, 250, 180, 150), linear(290, 100, 650, 400, (0, "#ffffff"), (1, "#dff3ff")),
+        # the mirror with its bulbs, behind the doll's face in the middle of the makeup screen
+        draw(ellipse(400, 300, 205, 238), linear(195, 62, 605, 538, (0, "#ffffff"), (1, "#dff3ff")),
              GOLD_DEEP, 10),
-        draw(ellipse(470, 250, 168, 138), None, GOLD, 3),
-        draw(" ".join(circle(470 + 196 * math.cos(math.radians(a)), 250 + 166 * math.sin(math.radians(a)), 8)
-                      for a in range(-180, 1, 20)), "#fff7c9", GOLD_DEEP, 2),
-        draw("M350 165 Q380 130 420 120 M370 200 Q400 160 450 148", None, alpha(WHITE, 0.9), 6, cap="round"),
-        # bottles on the table
-        draw(rrect(660, 390, 34, 52, 8) + " " + rrect(704, 404, 28, 38, 7), alpha(LILAC_DEEP, 0.7),
-             LILAC_DARK, 2),
-        draw(rect(670, 376, 14, 16) + " " + rect(712, 392, 12, 14), GOLD, GOLD_DEEP, 1.5))
+        draw(ellipse(400, 300, 193, 226), None, GOLD, 3),
+        draw(" ".join(circle(400 + 222 * math.cos(math.radians(a)), 300 + 254 * math.sin(math.radians(a)), 8)
+                      for a in range(-160, -19, 20)), "#fff7c9", GOLD_DEEP, 2),
+        draw("M250 170 Q285 120 335 100 M268 215 Q300 160 360 138", None, alpha(WHITE, 0.9), 6, cap="round"))
 
     boutique = L.shape(
         "bg_wardrobe",
@@ -307,62 +303,6 @@ def mute_button(L):
 
 # --- stand-in screens ----------------------------------------------------------------------------------
 
-TOOLS = ["Shadow", "Lashes", "Blush", "Lips", "Liner", "Brows"]
-
-
-def tool_icons(L):
-    """Icons of the six makeup tools, about 40 px, centred on (0, 0), drawn at full height."""
-    icons = []
-    icons.append(L.shape("ico_shadow",
-                         draw(ellipse(0, 0, 22, 15), "#fdf0f7", PINK_DARK, 2),
-                         draw(circle(-10, -3, 6), "#b98ae8"), draw(circle(3, -5, 6), "#6fc7e8"),
-                         draw(circle(10, 6, 6), "#f39ac7"), draw(circle(-3, 7, 5), GOLD)))
-    icons.append(L.shape("ico_lashes",
-                         draw("M-20 2 Q0 -16 20 2 Q0 16 -20 2 Z", WHITE, "#4a2d5c", 2),
-                         draw(circle(0, 2, 7), "#7c4fb8"), draw(circle(-2, 0, 2.2), WHITE),
-                         draw("M-16 -4 L-20 -11 M-9 -9 L-11 -17 M0 -11 L0 -19 M9 -9 L11 -17 M16 -4 L20 -11",
-                              None, "#2d1b38", 2.5, cap="round")))
-    icons.append(L.shape("ico_blush",
-                         draw(circle(0, 0, 19), "#ffe1cf", "#c98a6e", 2),
-                         draw(ellipse(-10, 5, 6, 4) + " " + ellipse(10, 5, 6, 4), "#ff8fb4"),
-                         draw("M-8 -5 Q-6 -7 -4 -5 M4 -5 Q6 -7 8 -5 M-5 9 Q0 13 5 9", None, "#7a4a3a", 1.8,
-                              cap="round")))
-    icons.append(L.shape("ico_lips",
-                         draw("M-22 0 Q-12 -14 0 -6 Q12 -14 22 0 Q12 16 0 14 Q-12 16 -22 0 Z", "#ff4f8f",
-                              "#a3124a", 2),
-                         draw("M-20 0 Q0 5 20 0", None, "#a3124a", 1.8, cap="round"),
-                         draw(ellipse(-8, 7, 5, 2), alpha(WHITE, 0.6))))
-    icons.append(L.shape("ico_liner",
-                         draw("M-18 16 L10 -12 L18 -4 L-10 24 Z", "#7a5ad0", "#3d2775", 2, join="round"),
-                         draw("M10 -12 L16 -20 L24 -12 L18 -4 Z", GOLD, GOLD_DARK, 1.5, join="round"),
-                         draw("M-18 16 L-24 28 L-10 24 Z", "#2d1b38", "#2d1b38", 1.5, join="round")))
-    icons.append(L.shape("ico_brows",
-                         draw("M-22 6 Q-8 -14 20 -4 Q-6 -6 -22 6 Z", "#6b4226", "#3f2412", 1.8),
-                         draw("M-18 14 Q0 6 18 14", None, "#b98a6a", 2, cap="round")))
-    return icons
-
-
-def tool_buttons(L):
-    """facc1..facc6: round tool buttons drawn at half height (the root shows them at scaleY 2)."""
-    icons = tool_icons(L)
-    r = 34
-    disc = L.shape("tool_disc",
-                   draw(circle(0, 3, r), alpha(PINK_DARK, 0.3)),
-                   draw(circle(0, 0, r), radial(-10, -12, 44, (0, "#ffffff"), (1, PINK_LIGHT)), PINK_DEEP, 3),
-                   draw(circle(0, 0, r - 6), None, alpha(WHITE, 0.9), 2))
-    tag = L.shape("tool_tag", *pill(84, 24, LILAC, LILAC_DEEP, LILAC_DARK, gloss=0.3, width=2))
-    names = []
-    for i, (caption, icon) in enumerate(zip(TOOLS, icons), start=1):
-        h = 0.5
-        els = [shape(disc, scaleY=h), shape(icon, scaleY=h), shape(tag, y=(r + 10) * h, scaleY=h)]
-        els += label(caption, 15, WHITE, 84, cx=0, cy=0, scaleY=h)
-        # the label sits in the tag: move its box down by the tag's offset (already halved)
-        for e in els[3:]:
-            e["y"] = round(e["y"] * h + (r + 10) * h, 3)
-        names.append(L.symbol(f"ToolButton{i}", [still("art", *els)]))
-    return names
-
-
 def arrow_symbol(L, name, direction):
     d = 1 if direction == "right" else -1
     body = L.shape(f"{name}_art",
@@ -393,9 +333,39 @@ def photo_hint(L):
     return L.symbol("PhotoHint", [still("art", shape(body), *label("Tap to take the photo", 19, LILAC_DARK, 300))])
 
 
+# --- the makeup screen -----------------------------------------------------------------------------------
+
+FACE_AT = (400, -28.8)  # the doll's face, scaled up, fills the mirror between the thumbnails and the panel
+FACE_SCALE = 3.2
+THUMBS = [(52, 150), (148, 150), (52, 262), (148, 262), (52, 374), (148, 374)]
+PANEL_AT = (700, 0)
+BRUSH_PARK = (-1000, 300)  # out of reach until a colour picks a brush up
+WARDROBE_DOLL_AT = (400, 50)  # the dressed doll stands on the rug; its face `doll` shows the makeup
+MAKEUP_BRUSHES = ["ShadowBrush", "MascaraBrush", "BlushBrush", "LipstickBrush", "LinerBrush", "BrowBrush"]
+
+
+def makeup_screen():
+    """Frame 5: the face `doll` (the dressed doll's own face, larger) with hair behind and before it, the
+    tool thumbnails, the colour panel and the buttons; the brushes last, above everything they pass over.
+    The symbols are in makeup.json and doll.json."""
+    fx, fy = FACE_AT
+    at = dict(x=fx, y=fy, scaleX=FACE_SCALE, scaleY=FACE_SCALE)
+    return [
+        clip("HairBack", **at), clip("MakeupBust", **at), clip("DollFace", "doll", **at), clip("HairFront", **at),
+        *[clip(f"ToolThumb{i}", f"facc{i}", x=x, y=y, scaleX=1, scaleY=2) for i, (x, y) in enumerate(THUMBS, 1)],
+        clip("ColourPanelStandby", x=PANEL_AT[0], y=PANEL_AT[1]),
+        clip("ColourPanel", "ipn", x=PANEL_AT[0], y=PANEL_AT[1]),
+        clip("ResetButton", "rstbtn", x=PANEL_AT[0] + 50, y=118),  # over the panel's own reset button
+        clip("PaintHint", "hnt", x=400, y=44),
+        clip("FinishButton", "nxtfbtn", x=700, y=550),
+        clip("LogoStandIn", "logo_mc", x=92, y=44),
+        clip("MoreGamesStandIn", "morbtn", x=100, y=545),
+        *[clip(b, f"brush{i}", x=BRUSH_PARK[0], y=BRUSH_PARK[1]) for i, b in enumerate(MAKEUP_BRUSHES, 1)],
+    ]
+
+
 def standins(L):
     hd = banner_shape(L, "heading_banner")
-    tools = tool_buttons(L)
     for name, caption, colors in [
             ("NextButton", "Next", (PINK, PINK_DEEP, PINK_DARK)),
             ("DoneButton", "Done", (MINT, MINT_DEEP, MINT_DARK)),
@@ -407,11 +377,9 @@ def standins(L):
     camera_frame(L)
     photo_hint(L)
 
-    grid = [(80, 160), (180, 160), (80, 285), (180, 285), (80, 410), (180, 410)]
-    makeup = heading(L, "Makeup studio", hd) + [
-        clip(sym, f"facc{i}", x=x, y=y, scaleX=1, scaleY=2) for i, (sym, (x, y)) in enumerate(zip(tools, grid), 1)
-    ] + [clip("NextButton", "nxtfbtn", x=690, y=550)]
+    makeup = makeup_screen()
     wardrobe = heading(L, "Wardrobe", hd) + [
+        clip("Doll", "doll", x=WARDROBE_DOLL_AT[0], y=WARDROBE_DOLL_AT[1], scaleX=0.9, scaleY=0.9),
         clip("ArrowLeft", "next1", x=300, y=540), clip("ArrowRight", "next2", x=500, y=540),
         clip("DoneButton", "done", x=690, y=550)]
     photo = heading(L, "Photo shoot", hd) + [
