@@ -91,6 +91,15 @@ std::vector<Point> pointsOn(const DisplayObject& object, const DisplayObject& sp
     return out;
 }
 
+// The fill of a placed shape's first filled drawing: the colour a makeup picture is in.
+const Paint& mainPaint(const FrameElement& e) {
+    static const Paint none;
+    if (!e.shape) return none;
+    for (const ShapeGraphic& g : e.shape->graphics)
+        if (isPainted(g.fill)) return g.fill;
+    return none;
+}
+
 bool anyChildOn(const Container& group, Point p) {
     return std::any_of(group.children().begin(), group.children().end(),
                        [&](const auto& c) { return c->hitTestPoint(p.x, p.y, true); });
@@ -132,13 +141,15 @@ TEST_F(MakeupArtTest, MaskedLayersKeepTheirPartsAcrossFramesAndDrawEachColourApa
         }
         EXPECT_EQ(placed(s, 2, "el", true) != nullptr, l.guide);
         EXPECT_EQ(placed(s, 1, "lp", true), nullptr) << "frame 1 is bare";
-        std::vector<const ShapeContent*> pictures;
+        std::vector<Paint> pictures;
         for (int f = 2; f <= l.frames; ++f) {
             const FrameElement* lp = placed(s, f, "lp");
             ASSERT_NE(lp, nullptr);
             ASSERT_EQ(lp->kind, ElementKind::Shape);
-            EXPECT_EQ(std::count(pictures.begin(), pictures.end(), lp->shape.get()), 0) << "frame " << f;
-            pictures.push_back(lp->shape.get());
+            const Paint& paint = mainPaint(*lp);
+            EXPECT_EQ(std::count(pictures.begin(), pictures.end(), paint), 0)
+                << "frame " << f << " repeats a colour";
+            pictures.push_back(paint);
         }
     }
 }
@@ -195,8 +206,9 @@ TEST_F(MakeupArtTest, HitPiecesAreEasyToFindOnTheMakeupScreen) {
         ASSERT_NE(hits, nullptr);
         for (int i = 0; i < hits->numChildren(); ++i) {
             Rect r = hits->getChildAt(i)->getBounds(layer.get());
-            // A finger moving 18 px between reported positions still lands on every piece of a row.
-            EXPECT_GE(r.width * scale, 18) << "piece " << i;
+            // Neighbouring strips overlap, so a finger moving up to a strip's width between two reported
+            // positions lands on every strip it passes: 28 px a move is a brisk stroke.
+            EXPECT_GE(r.width * scale, 28) << "piece " << i;
             EXPECT_GE(r.height * scale, 48) << "piece " << i;
         }
     }
@@ -207,13 +219,15 @@ TEST_F(MakeupArtTest, RougeHasTwoCheeksInEveryColourWithTheirOutlines) {
     for (const char* name : {"ro1", "ro2"})
         EXPECT_NE(clipOn(rouge, 1, 7, name), nullptr) << name;
     for (const char* cheek : {"r1", "r2"}) {
-        std::vector<const ShapeContent*> colours;
+        std::vector<Paint> colours;
         for (int f = 2; f <= 7; ++f) {
             const FrameElement* e = placed(rouge, f, cheek);
             ASSERT_NE(e, nullptr);
             EXPECT_EQ(e->transform.alpha, 0) << cheek << " on frame " << f << " starts invisible";
-            EXPECT_EQ(std::count(colours.begin(), colours.end(), e->shape.get()), 0) << "frame " << f;
-            colours.push_back(e->shape.get());
+            const Paint& paint = mainPaint(*e);
+            EXPECT_EQ(std::count(colours.begin(), colours.end(), paint), 0)
+                << "frame " << f << " repeats a colour";
+            colours.push_back(paint);
         }
     }
 }
@@ -283,6 +297,10 @@ TEST_F(MakeupArtTest, EveryControlIsBigEnoughForAFinger) {
         EXPECT_GE(w, 80) << e->name;
         EXPECT_GE(h, 80) << e->name;
     }
+    const FrameElement* logo = placed(root, MAKEUP_FRAME, "logo_mc"); // a small corner control
+    ASSERT_NE(logo, nullptr);
+    auto [w, h] = placedSize(*logo);
+    EXPECT_GE(std::min(w, h), 64);
 }
 
 TEST_F(MakeupArtTest, BrushesWaitOffStageAboveEverythingWithTheirTipOnTheOrigin) {

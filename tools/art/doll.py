@@ -9,8 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import (Library, alpha, both, chain, circle, clip, dark, dots, draw, ellipse, flip, heart, key,  # noqa: E402
-                    layer, light, line, linear, num, pair, radial, segments, shape, spline, star,
+from artlib import (Library, alpha, both, chain, circle, clip, dark, dots, draw, ellipse, flip,  # noqa: E402
+                    heart, key, layer, light, line, linear, num, pair, radial, segments, shape, spline, star,
                     still, sym)
 from face import SKIN, SKIN_LINE, SKIN_SHADE, build_face  # noqa: E402
 

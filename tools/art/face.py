@@ -106,10 +106,6 @@ def lid_samples(n):
     return out
 
 
-def mirrored(d_right, d_left):
-    return d_right + " " + d_left
-
-
 def both_sides(points):
     return spline(points) + " " + spline(flip(points))
 
@@ -140,7 +136,8 @@ def lash_strokes():
         tip = at(0.9, 1.0 * lean)
         out.append([at(0, 0, -w) + (0.3,), (rise[0] - tx * w * 0.6, rise[1] - ty * w * 0.6),
                     (bend[0] - tx * w * 0.25, bend[1] - ty * w * 0.25), tip + (0,),
-                    (bend[0] + tx * w * 0.35, bend[1] + ty * w * 0.35), (rise[0] + tx * w * 0.8, rise[1] + ty * w * 0.8),
+                    (bend[0] + tx * w * 0.35, bend[1] + ty * w * 0.35),
+                    (rise[0] + tx * w * 0.8, rise[1] + ty * w * 0.8),
                     at(0, 0, w) + (0.3,)])
     return out
 
@@ -197,6 +194,10 @@ def cheek_picture(color, side):
 
 # --- pieces ----------------------------------------------------------------------------------------------
 
+SLICE_OVERLAP, SLICE_WAVE = 1.3, 0.9  # how far a mask slice's toothed sides reach past its own width
+HIT_OVERLAP = 0.3  # how far a hit strip reaches into each neighbour, as a share of a slice's width
+
+
 class Feature:
     """One painted feature (an eye's lid, a brow, the lips) cut into n slices side by side from x0 to x1 (face
     coordinates). The mask slices cover y0..y1 (all of the picture there); the hit strips cover hy0..hy1, and
@@ -228,15 +229,14 @@ class Feature:
         out = []
         for i in range(self.n):
             cx = round(self.x0 + w * (i + 0.5), 2)
-            left = w / 2 + (self.reach if i == 0 else 0.4)
-            right = w / 2 + (self.reach if i == self.n - 1 else 0.4)
+            # Hit strips overlap their neighbours by HIT_OVERLAP of a slice on each side: a pointer that jumps
+            # up to a strip's width between two reported moves still lands on every strip it passes.
+            left = w / 2 + (self.reach if i == 0 else w * HIT_OVERLAP)
+            right = w / 2 + (self.reach if i == self.n - 1 else w * HIT_OVERLAP)
             hit = polygon([(-left, self.hy0 - cy), (right, self.hy0 - cy), (right, self.hy1 - cy),
                            (-left, self.hy1 - cy)])
             out.append((cx, cy, bristle_slice(w, self.y0 - cy, self.y1 - cy), hit))
         return out
-
-
-SLICE_OVERLAP, SLICE_WAVE = 1.3, 0.9
 
 
 def bristle_slice(w, top, bottom, overlap=SLICE_OVERLAP, wave=SLICE_WAVE, teeth=5):
@@ -280,10 +280,6 @@ def dotted(points, closed=True, step=2.6):
     halo = " ".join(circle(x, y, 0.85) for x, y in pts)
     core = " ".join(circle(x, y, 0.5) for x, y in pts)
     return [draw(halo, alpha(WHITE, 0.95)), draw(core, "#ff4f9e")]
-
-
-def side(points, s):
-    return points if s > 0 else flip(points)
 
 
 def outline_symbol(L, name, points, closed=True):

@@ -371,9 +371,6 @@ def brushes(L):
     brush_symbol(L, "BrowBrush", brow_pencil, PALETTES[5])
 
 
-BRUSHES = ["ShadowBrush", "MascaraBrush", "BlushBrush", "LipstickBrush", "LinerBrush", "BrowBrush"]
-
-
 # --- the doll's neck and shoulders under the large face ----------------------------------------------------
 
 def bust(L):
