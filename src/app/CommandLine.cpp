@@ -47,6 +47,18 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             ->capture_default_str();
     cli.add_flag("--mute", mute, "Play no sound (no audio device is opened)");
     cli.add_option("--save-dir", saveDir, "Folder where saved pictures go")->type_name("DIR");
+    std::string adsName;
+    AdOptions ads;
+    cli.add_option("--ads", adsName,
+                   "Ad networks: none, house or script (default: house in the window, none headless)")
+        ->type_name("none|house|script")
+        ->check(CLI::IsMember({"none", "house", "script"}));
+    cli.add_option("--ad-cap", ads.capSeconds, "At most one full-screen house ad per this many seconds")
+        ->type_name("SECONDS")
+        ->check(CLI::Range(0.0, 86400.0))
+        ->capture_default_str();
+    cli.add_option("--ad-settings-url", ads.settingsUrl, "Fetch the ad settings from this address instead")
+        ->type_name("URL");
 
     try {
         cli.parse(argc, argv);
@@ -54,6 +66,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         int code = cli.exit(e, out, err);
         return code == 0 ? 0 : 2;
     }
+
+    const auto chosenAds = parseAdNetworkKind(adsName);
 
     if (!headless) {
         if (scriptOption->count() > 0 || shotsOption->count() > 0) {
@@ -69,6 +83,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         options.scale = scale;
         options.fullscreen = fullscreen;
         options.mute = mute;
+        options.ads = ads;
+        options.ads.kind = chosenAds.value_or(AdNetworkKind::House);
         return DesktopHost(std::move(options), err).run();
     }
 
@@ -89,6 +105,8 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     options.saveDir = saveDir;
     options.fps = fps;
     if (seedOption->count() > 0) options.seed = seed;
+    options.ads = ads;
+    options.ads.kind = chosenAds.value_or(AdNetworkKind::None);
     return HeadlessHost(std::move(options), err).run();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The host without a window: a virtual clock, the runtime, the content from the clip library, and an input
 // script that drives them frame by frame. Runs repeat exactly for the same script, seed and frame rate.
+#include "app/AdOptions.h"
+
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -16,6 +18,7 @@ struct HeadlessOptions {
     std::string saveDir;   ///< where saved pictures go; empty: saves are kept in memory and logged
     std::optional<std::uint64_t> seed; ///< none: seed 0
     int fps = 30;
+    AdOptions ads; ///< none unless asked for, so that scripts are not covered by ads
     double stageWidth = 800;
     double stageHeight = 600;
 };

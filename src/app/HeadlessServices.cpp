@@ -1,5 +1,6 @@
 #include "app/HeadlessServices.h"
 
+#include "app/AdOptions.h"
 #include "platform/Runtime.h"
 #include "platform/io/SaveDialog.h"
 #include "platform/media/SilentSoundSystem.h"
@@ -22,6 +23,7 @@ void installHeadlessServices(Runtime& runtime, const HeadlessOptions& options) {
     else
         services.saves = makeRecordingSaveDialog(runtime);
     services.rootAddress = fileAddressOf(std::filesystem::path(options.assetsDir) / "clips");
+    (void)installAds(runtime, options.ads);
 }
 
 } // namespace tav::app

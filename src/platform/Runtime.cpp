@@ -78,6 +78,10 @@ void Runtime::deliverInput() {
     while (!_input.empty()) {
         InputEvent in = _input.front();
         _input.pop_front();
+        const bool pointer = in.kind == InputEvent::Kind::PointerMove ||
+                             in.kind == InputEvent::Kind::PointerDown ||
+                             in.kind == InputEvent::Kind::PointerUp;
+        if (pointer && _pointerFilter && _pointerFilter(in)) continue;
         switch (in.kind) {
         case InputEvent::Kind::PointerMove:
             _stage->pointerMove(in.point);

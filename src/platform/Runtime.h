@@ -91,6 +91,11 @@ class Runtime {
     EnterFrameList& enterFrameList() { return _enterFrame; }
 
     void queueInput(const InputEvent& event) { _input.push_back(event); }
+    /// Sees each pointer input before the stage does; when it returns true the stage never gets it (an ad
+    /// covering the stage takes the pointer).
+    void setPointerFilter(std::function<bool(const InputEvent&)> filter) {
+        _pointerFilter = std::move(filter);
+    }
     /// Delivers the queued input now (step 1 of a tick; hosts may also call it between ticks).
     void deliverInput();
 
@@ -113,6 +118,7 @@ class Runtime {
     std::vector<std::pair<PollerId, std::function<void()>>> _pollers;
     PollerId _nextPoller = 1;
     std::function<void(Stage&)> _render;
+    std::function<bool(const InputEvent&)> _pointerFilter;
     std::uint64_t _ticks = 0;
     Services _services;
     Runtime* _older = nullptr; // the runtime made before this one, while it lives

@@ -3,6 +3,7 @@
 // is a field of this one object, and every screen's logic is an operation of it. The operations are
 // defined next to the subsystem they belong to (shell/, makeover/, ...); this header is the one place that
 // lists them all.
+#include "BuildSettings.h"
 #include "makeover/DollRecords.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Filters.h"
@@ -14,11 +15,18 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tav {
+class AdColonyEvent;
+class AdColonyExtension;
+class AdMobEvent;
+class AdMobExtension;
 class Event;
+class IOErrorEvent;
 class KeyEvent;
 class MouseEvent;
+class WebLoader;
 } // namespace tav
 
 namespace tav::game {
@@ -126,9 +134,41 @@ class GameRoot : public Clip {
     void cameraTakenFun(MouseEvent& e);
     void fun19(MouseEvent& e);
     void saveImage(MouseEvent& e);
-    /// Video ads and the remote ad settings, started once at start-up.
-    void setUpVideoAds();
+
+    // --- Ads (ads/AdSettings.cpp, ads/BannerControl.cpp, ads/AdOperations.cpp, ads/VideoAds.cpp) ---
+    /// Fetches the ad settings once; the reply, or the failure, runs adStartSequence().
     void phpcall();
+    void onLoaderComplete(Event& e);
+    /// The reply handling itself, for any bytes.
+    void onLoaderComplete(std::string_view replyText);
+    void onERR(IOErrorEvent& e);
+    /// Initialises the banner network, registers its events, starts the rotation and asks for the banner.
+    void adStartSequence();
+    void showSmartBanner();
+    /// One turn of the rotation: an interstitial or a video, alternating while videos are available.
+    void helloFun();
+    void onFailedReceiveAd(AdMobEvent& e);
+    void onReceiveAd(AdMobEvent& e);
+    void onScreenPresented(AdMobEvent& e);
+    void onScreenDismissed(AdMobEvent& e);
+    void onLeaveApplication(AdMobEvent& e);
+    /// Writes "[AdMobExample] " + text to the debug log.
+    void log(const std::string& text);
+    // Offered, and not called by the game's course.
+    void showAdTopLeft();
+    void showAdTopRight();
+    void showAdBottomCenter();
+    void refreshAd();
+    void toggleAdVisibility();
+    void showInterstitialAd(const std::string& id);
+    void preloadInterstitialAd();
+    void showPendingInterstitial();
+    void destroyAd();
+    /// Makes and configures the video network, before the ad settings are requested.
+    void setUpVideoAds();
+    void handleAdStart(AdColonyEvent& e);
+    void handleAdFinish(AdColonyEvent& e);
+    void handleAdAvailabilityChange(AdColonyEvent& e);
 
     // --- Shell state ---
     std::int32_t thumbCount = 0; ///< the show page's thumbnail alternation; lasts for the run
@@ -163,6 +203,17 @@ class GameRoot : public Clip {
     std::optional<Sound> bgSndObj;
     std::shared_ptr<SoundChannel> bgChannel;
 
+    // --- Ads ---
+    /// The network the next rotation turn tries first: "admob" (an interstitial) or "adcol" (a video).
+    std::string interflg = "admob";
+    TimerId myInterval = 0;   ///< the rotation's repeating timer; never cancelled
+    bool adIsVisible = false; ///< the banner visibility toggleAdVisibility last asked for
+    /// The video network, made once at start-up. (One per root rather than class-wide, so that runs in one
+    /// process stay apart.)
+    std::shared_ptr<AdColonyExtension> AdColony;
+    std::shared_ptr<AdMobExtension> admob; ///< the banner network, from the ad start sequence on
+    std::string cur_app_id, cur_video_zone, cur_v4vc_zone; ///< the video identifiers in force
+
     // --- Children the screens place, found by instance name (null when the frame does not place them) ---
     Clip* transitionClip() const; ///< the `txt` of `leveluppans`
     Clip* muteButton() const;
@@ -176,6 +227,17 @@ class GameRoot : public Clip {
     void construct() override;
 
   private:
+    // --- Ad settings and video identifiers ---
+    std::string glob_ban_id, glob_int_id, glob_time_val; ///< fetched at start-up, or the built-in fallbacks
+    // The two platforms share the app and the video zone; their rewarded-video zones differ.
+    std::string ios_app_id = settings::ADCOLONY_APP_ID;
+    std::string android_app_id = settings::ADCOLONY_APP_ID;
+    std::string ios_video_zone = settings::ADCOLONY_VIDEO_ZONE;
+    std::string android_video_zone = settings::ADCOLONY_VIDEO_ZONE;
+    std::string ios_v4vc_zone = settings::ADCOLONY_IOS_V4VC_ZONE;
+    std::string android_v4vc_zone = settings::ADCOLONY_ANDROID_V4VC_ZONE;
+    std::shared_ptr<WebLoader> adSettingsLoader;
+
     void registerFrameScripts();
     void enterStartPage();
     void onKeyDown(KeyEvent& e);

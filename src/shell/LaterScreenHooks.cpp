@@ -1,6 +1,5 @@
-// Where the start-up and the screen machine call into the screens after the makeup and into the ad layer.
-// Those screens are not built yet: their entry scripts and wiring do nothing, so the root still walks
-// through every screen.
+// Where the screen machine calls into the screens after the makeup. Those screens are not built yet: their
+// entry scripts and wiring do nothing, so the root still walks through every screen.
 #include "platform/events/MouseEvent.h"
 #include "shell/GameRoot.h"
 
@@ -19,7 +18,5 @@ void GameRoot::dressUpFinishFun(MouseEvent&) {}
 void GameRoot::cameraTakenFun(MouseEvent&) {}
 void GameRoot::fun19(MouseEvent&) {}
 void GameRoot::saveImage(MouseEvent&) {}
-void GameRoot::setUpVideoAds() {}
-void GameRoot::phpcall() {}
 
 } // namespace tav::game

@@ -22,8 +22,10 @@ app::HeadlessOptions optionsFor(int fps) {
 }
 } // namespace
 
-GameSession::GameSession(int fps) : _clock(fps), _runtime(_clock, RuntimeConfig{800, 600, fps}) {
+GameSession::GameSession(int fps, const std::function<void(Runtime&)>& beforeStart)
+    : _clock(fps), _runtime(_clock, RuntimeConfig{800, 600, fps}) {
     app::installHeadlessServices(_runtime, optionsFor(fps));
+    if (beforeStart) beforeStart(_runtime);
     _content = app::loadGameContent(settings::ASSET_DIR, _runtime.stage(), _messages);
     _root = dynamic_cast<game::GameRoot*>(_content.root.get());
     if (!_root) {

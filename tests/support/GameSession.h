@@ -21,8 +21,9 @@ namespace tav::test {
 
 class GameSession {
   public:
-    /// Starts the game at `fps` frames a second (1000 makes every millisecond a frame).
-    explicit GameSession(int fps = 30);
+    /// Starts the game at `fps` frames a second (1000 makes every millisecond a frame). `beforeStart` runs
+    /// after the headless services are installed and before the root is made (to install other services).
+    explicit GameSession(int fps = 30, const std::function<void(Runtime&)>& beforeStart = {});
     ~GameSession();
 
     game::GameRoot& root() { return *_root; }
@@ -48,6 +49,8 @@ class GameSession {
 
     bool logged(std::string_view line) const { return count(line) > 0; }
     int count(std::string_view line) const;
+    /// Every debug-log line of the run so far.
+    const std::vector<std::string>& lines() const { return _log.lines(); }
 
     /// The plays of the sound `name` recorded so far.
     std::vector<SoundRecord> plays(std::string_view name);

@@ -2,11 +2,13 @@
 
 #include "BuildSettings.h"
 #include "app/GameFactory.h"
+#include "app/desktop/AdLayerView.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/EventTranslator.h"
 #include "app/desktop/FramePacer.h"
 #include "platform/Runtime.h"
+#include "platform/ads/house/HouseAdNetwork.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/io/DebugLog.h"
@@ -83,11 +85,14 @@ int DesktopHost::run() {
         return EXIT_CANNOT_RUN;
     }
     const double scale = _options.scale > 0 ? _options.scale : 1;
+    // House ads keep a strip of the window for their banner.
+    const double stripHeight =
+        _options.ads.kind == AdNetworkKind::House ? house::HouseAdNetwork::BANNER_HEIGHT : 0;
     DesktopWindow window;
     std::string windowError;
     if (!window.open("Tavirelle", static_cast<int>(std::lround(_options.stageWidth * scale)),
-                     static_cast<int>(std::lround(_options.stageHeight * scale)), _options.fullscreen,
-                     windowError)) {
+                     static_cast<int>(std::lround((_options.stageHeight + stripHeight) * scale)),
+                     _options.fullscreen, windowError)) {
         _messages << noDisplayMessage(windowError) << "\n";
         return EXIT_CANNOT_RUN;
     }
@@ -99,6 +104,7 @@ int DesktopHost::run() {
     SystemClock clock;
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
+    const auto houseAds = installAds(runtime, _options.ads);
 
     const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
     if (!content.root) return EXIT_CANNOT_RUN;
@@ -107,8 +113,19 @@ int DesktopHost::run() {
     window.windowSize(windowW, windowH);
     window.pixelSize(pixelW, pixelH);
     const ViewSize stageSize{_options.stageWidth, _options.stageHeight};
-    EventTranslator translator(stageSize, {static_cast<double>(windowW), static_cast<double>(windowH)});
-    StageRenderer renderer(_options.stageWidth, _options.stageHeight, pixelW, pixelH);
+    std::unique_ptr<AdLayerView> ads =
+        houseAds ? std::make_unique<AdLayerView>(houseAds, stageSize) : nullptr;
+    // The pixels the stage is drawn into: the window, less the ad strip.
+    auto stageArea = [&] {
+        return ads ? ads->layout(pixelW, pixelH).stage : PixelRect{0, 0, pixelW, pixelH};
+    };
+    EventTranslator translator(ads ? ads->screen() : stageSize,
+                               {static_cast<double>(windowW), static_cast<double>(windowH)});
+    StageRenderer renderer(_options.stageWidth, _options.stageHeight, stageArea().width, stageArea().height);
+    if (ads) {
+        window.setFrameArea(stageArea());
+        window.setOverlay([&](SDL_Renderer* sdl) { ads->draw(sdl); });
+    }
     bool presentDue = true;
     runtime.setRenderer([&](Stage& stage) {
         const std::vector<PixelRect>& changed = renderer.render(stage);
@@ -128,7 +145,7 @@ int DesktopHost::run() {
             case HostAction::Kind::Quit:
                 return 0;
             case HostAction::Kind::Input:
-                runtime.queueInput(action.input);
+                if (!ads || !ads->takePointer(action.input)) runtime.queueInput(action.input);
                 break;
             case HostAction::Kind::Resized:
                 resized = true;
@@ -142,13 +159,19 @@ int DesktopHost::run() {
         }
         if (resized) {
             window.pixelSize(pixelW, pixelH);
-            renderer.resize(pixelW, pixelH);
+            renderer.resize(stageArea().width, stageArea().height);
             renderer.invalidateAll();
+            if (ads) window.setFrameArea(stageArea());
         }
 
         runtime.tick();
         ++frames;
-        window.setHandCursor(runtime.stage().wantsHandCursor());
+        if (ads && ads->render(pixelW, pixelH)) {
+            window.setFrameArea(stageArea()); // the strip may have moved to the other edge
+            presentDue = true;
+        }
+        const std::optional<bool> overAd = ads ? ads->handCursor() : std::nullopt;
+        window.setHandCursor(overAd.value_or(runtime.stage().wantsHandCursor()));
         if (presentDue) {
             window.present();
             presentDue = false;

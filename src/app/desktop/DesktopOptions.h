@@ -1,5 +1,7 @@
 #pragma once
 // What the command line hands the desktop host.
+#include "app/AdOptions.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,6 +22,7 @@ struct DesktopOptions {
     double scale = 1; ///< window size = stage size x scale
     bool fullscreen = false;
     bool mute = false; ///< the silent sound backend in place of the audio device
+    AdOptions ads;     ///< none unless asked for (the command line asks for house)
     double stageWidth = 800;
     double stageHeight = 600;
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the

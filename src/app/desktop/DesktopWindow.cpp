@@ -75,7 +75,12 @@ void DesktopWindow::upload(const BitmapData& frame, const std::vector<PixelRect>
 void DesktopWindow::present() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
     SDL_RenderClear(_renderer);
-    if (_texture) SDL_RenderCopy(_renderer, _texture, nullptr, nullptr);
+    if (_texture) {
+        SDL_Rect area{};
+        if (_frameArea) area = {_frameArea->x, _frameArea->y, _frameArea->width, _frameArea->height};
+        SDL_RenderCopy(_renderer, _texture, nullptr, _frameArea ? &area : nullptr);
+    }
+    if (_overlay) _overlay(_renderer);
     SDL_RenderPresent(_renderer);
 }
 

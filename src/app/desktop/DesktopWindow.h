@@ -3,6 +3,8 @@
 #include "platform/display/Bitmap.h"
 #include "platform/render/StageRenderer.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,10 @@ class DesktopWindow {
     void upload(const BitmapData& frame, const std::vector<PixelRect>& changed);
     /// Shows the texture.
     void present();
+    /// Where present() puts the frame, in pixels; none (the default): the whole window.
+    void setFrameArea(std::optional<PixelRect> area) { _frameArea = area; }
+    /// Draws layers over the frame (an ad strip, an ad over the stage) in present(), before it shows.
+    void setOverlay(std::function<void(SDL_Renderer*)> draw) { _overlay = std::move(draw); }
     void setHandCursor(bool hand);
 
   private:
@@ -44,6 +50,8 @@ class DesktopWindow {
     SDL_Cursor* _arrow = nullptr;
     SDL_Cursor* _hand = nullptr;
     bool _handShown = false;
+    std::optional<PixelRect> _frameArea;
+    std::function<void(SDL_Renderer*)> _overlay;
 };
 
 } // namespace tav::app

@@ -4,9 +4,11 @@
 
 #include "app/ObjectPath.h"
 #include "platform/Runtime.h"
+#include "platform/ads/AdMobExtension.h"
 #include "platform/display/Clip.h"
 #include "platform/events/KeyEvent.h"
 #include "platform/media/SilentSoundSystem.h"
+#include "platform/net/LinkOpener.h"
 #include "support/ScopedEnv.h"
 
 #include <SDL2/SDL.h>
@@ -161,6 +163,51 @@ TEST(DesktopHostNoDisplayTest, SaysSoInOneLineAndExitsWith2) {
     EXPECT_EQ(messages.str(), "tavirelle: no display available (SDL: " + std::string(SDL_GetError()) +
                                   "); run with --headless --script FILE\n");
     EXPECT_NE(messages.str().find("tavirelle-no-such-driver"), std::string::npos) << messages.str();
+}
+
+} // namespace
+} // namespace tav::app
+
+namespace tav::app {
+namespace {
+
+TEST_F(DesktopHostTest, HouseAdsKeepAStripAboveTheStageForTheirBanner) {
+    options.ads.kind = AdNetworkKind::House;
+    std::shared_ptr<RecordingLinkOpener> links = makeRecordingLinkOpener();
+    std::vector<std::function<void(Runtime&)>> steps{
+        [&](Runtime& r) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(hostWindow(), &w, &h);
+            EXPECT_EQ(w, 800);
+            EXPECT_EQ(h, 680) << "the stage and an 80-pixel strip";
+            r.services().links = links;
+            r.services().admob->init("ca-app-pub-1234567890123456/1234567890");
+            r.services().admob->showAd(BannerType::SmartBanner, HorizontalAlignment::Left,
+                                       VerticalAlignment::Top);
+            pushMouse(SDL_MOUSEMOTION, 400, 380);
+        },
+        [&](Runtime& r) {
+            EXPECT_EQ(r.stage().pointer(), (Point{400, 300})) << "the stage starts below the strip";
+            pushMouse(SDL_MOUSEMOTION, 400, 40);
+        },
+        [&](Runtime& r) {
+            EXPECT_EQ(r.stage().pointer(), (Point{400, 300})) << "the strip is not the stage";
+        },
+    };
+    for (int k = 0; k < 60; ++k) // the banner arrives 400 ms after it is asked for
+        steps.emplace_back([](Runtime&) {});
+    steps.emplace_back([&](Runtime&) {
+        pushMouse(SDL_MOUSEBUTTONDOWN, 300, 40);
+        pushMouse(SDL_MOUSEBUTTONUP, 300, 40);
+    });
+    steps.emplace_back([&](Runtime& r) {
+        EXPECT_EQ(links->opened().size(), 1u) << "a press on the banner opens the portal";
+        EXPECT_FALSE(r.stage().isPointerDown());
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        push(quit);
+    });
+    EXPECT_EQ(run(std::move(steps)), 0) << messages.str();
 }
 
 } // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Shows a house network in the desktop window: its banner in the strip kept for it, its full-screen ads
+// over the stage, and the pointer routed to whichever of them is under it.
+#include "app/desktop/AdStrip.h"
+#include "platform/Runtime.h"
+
+#include <memory>
+#include <optional>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tav::house {
+class HouseAdNetwork;
+}
+
+namespace tav::app {
+
+class AdLayerView {
+  public:
+    AdLayerView(std::shared_ptr<house::HouseAdNetwork> network, ViewSize stage);
+    ~AdLayerView();
+    AdLayerView(const AdLayerView&) = delete;
+    AdLayerView& operator=(const AdLayerView&) = delete;
+
+    /// The screen that window points map to: the stage with the strip.
+    ViewSize screen() const;
+    AdStripLayout layout(int pixelWidth, int pixelHeight) const;
+
+    /// Pointer input in screen coordinates: in the strip the banner takes it (true); otherwise it is turned
+    /// into stage coordinates for the runtime (where a shown full-screen ad takes it first).
+    bool takePointer(InputEvent& input);
+    /// Whether the pointer is over an ad that asks for the hand cursor; none when it is over the game.
+    std::optional<bool> handCursor() const;
+
+    /// Brings the ad pictures up to date for a window of this pixel size; true when what shows changed.
+    bool render(int pixelWidth, int pixelHeight);
+    /// Draws the strip and, when one is shown, the full-screen ad.
+    void draw(SDL_Renderer* renderer);
+
+  private:
+    struct Layer;
+    bool stripOnTop() const;
+
+    std::shared_ptr<house::HouseAdNetwork> _network;
+    ViewSize _stage;
+    std::unique_ptr<Layer> _banner;
+    std::unique_ptr<Layer> _cover;
+    AdStripLayout _layout;
+    std::uint64_t _generation = ~0ull;
+    bool _pointerInStrip = false;
+};
+
+} // namespace tav::app
