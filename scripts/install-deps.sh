@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   nlohmann-json3-dev libcli11-dev
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libturbojpeg0-dev libcurl4-openssl-dev
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libturbojpeg0-dev libcurl4-openssl-dev libasound2-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )

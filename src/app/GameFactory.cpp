@@ -25,7 +25,7 @@ std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage&
 GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages) {
     GameContent content{ClipLibrary::make(), nullptr};
     if (LibraryLoadResult loaded = content.library->loadDirectory(assetsDir + "/clips"); !loaded.ok()) {
-        messages << loaded.error << "\n";
+        messages << "tavirelle: " << loaded.error << " (choose the asset folder with --assets DIR)\n";
         return content;
     }
     std::string error;

@@ -23,7 +23,7 @@ struct GameContent {
 };
 
 /// Loads `assetsDir`/clips and makes the root on the stage. When either fails, writes one line to
-/// `messages` and gives no root.
+/// `messages` (naming the program, and --assets when the library cannot be read) and gives no root.
 GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages);
 
 } // namespace tav::app

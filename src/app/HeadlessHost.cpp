@@ -1,9 +1,11 @@
 #include "app/HeadlessHost.h"
 
-#include "BuildSettings.h"
+#include "app/AssetFolder.h"
 #include "app/GameFactory.h"
 #include "app/HeadlessServices.h"
 #include "app/InputScript.h"
+#include "app/LogDestination.h"
+#include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "platform/Runtime.h"
 #include "platform/core/Random.h"
@@ -12,34 +14,24 @@
 #include "platform/time/Clock.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace tav::app {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options, std::ostream& messages)
     : _options(std::move(options)), _messages(messages) {
-    if (_options.assetsDir.empty()) _options.assetsDir = settings::ASSET_DIR;
+    if (_options.assetsDir.empty()) _options.assetsDir = defaultAssetsDir();
 }
 
 int HeadlessHost::run() {
     const std::string& scriptName = _options.scriptPath;
-    std::ifstream file(scriptName, std::ios::binary);
-    if (!file) {
-        _messages << "tavirelle: cannot read the script \"" << scriptName << "\"\n";
-        return ScriptExit::BAD_SCRIPT;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    ParsedScript script = parseInputScript(text.str());
-    if (!script.ok()) {
-        _messages << scriptName << ":" << script.errorLine << ": " << script.error << "\n";
-        return ScriptExit::BAD_SCRIPT;
-    }
+    const std::optional<ParsedScript> read = readInputScript(scriptName, _messages);
+    if (!read) return ScriptExit::BAD_SCRIPT;
+    const ParsedScript& script = *read;
 
     // A file that cannot be opened is reported by the log itself (one line), and the log keeps its sink.
-    if (!_options.logPath.empty()) (void)debugLog().openFile(_options.logPath);
-    randomSource().seed(_options.seed.value_or(0));
+    directDebugLog(_options.logPath, LogDefault::KeepSink);
+    // The command line's seed wins over the script's, so a recorded run can be tried with another.
+    randomSource().seed(_options.seed.value_or(script.seed.value_or(0)));
 
     VirtualClock clock(_options.fps);
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});

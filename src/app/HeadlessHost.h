@@ -14,9 +14,10 @@ struct HeadlessOptions {
     std::string scriptPath;
     std::string assetsDir; ///< holds clips/; empty: the build's asset folder
     std::string shotsDir;  ///< where shots go; empty: the script's folder
-    std::string logPath;   ///< empty: the debug log keeps its sink; a file opened stays the sink after run()
+    std::string logPath;   ///< "-": stderr; empty: the debug log keeps its sink; a file opened stays the sink
+                           ///< after run()
     std::string saveDir;   ///< where saved pictures go; empty: saves are kept in memory and logged
-    std::optional<std::uint64_t> seed; ///< none: seed 0
+    std::optional<std::uint64_t> seed; ///< none: the script's `seed`, else 0
     int fps = 30;
     AdOptions ads; ///< none unless asked for, so that scripts are not covered by ads
     double stageWidth = 800;

@@ -43,6 +43,7 @@ constexpr std::array COMMANDS{
     CommandInfo{"expect-sound", Kind::ExpectSound, "NAME", 1},
     CommandInfo{"log", Kind::Log, "TEXT", -1},
     CommandInfo{"dump", Kind::Dump, "PATH", 1},
+    CommandInfo{"seed", Kind::Seed, "N", 1},
 };
 
 bool isBlank(char c) {
@@ -161,6 +162,13 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
         else
             return cmd + ": unknown key \"" + std::string(parts[1]) + "\" (usage: " + usage + ")";
         return {};
+    case Kind::Seed: {
+        auto [end, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), out.seed);
+        if (ec != std::errc() || end != parts[1].data() + parts[1].size())
+            return cmd + ": \"" + std::string(parts[1]) + "\" is not a seed (a whole number from 0 to " +
+                   std::to_string(UINT64_MAX) + ")";
+        return {};
+    }
     case Kind::Shot:
     case Kind::ExpectLabel:
     case Kind::ExpectSound:
@@ -199,12 +207,16 @@ ParsedScript parseInputScript(std::string_view text) {
         if (content.empty() || content.front() == '#') continue;
         ScriptCommand cmd;
         cmd.line = lineNo;
-        if (std::string err = parseLine(content, cmd); !err.empty()) {
+        std::string err = parseLine(content, cmd);
+        if (err.empty() && cmd.kind == Kind::Seed && !result.commands.empty())
+            err = "seed: must come before every other command (the run is seeded before it starts)";
+        if (!err.empty()) {
             result.commands.clear();
             result.errorLine = lineNo;
             result.error = std::move(err);
             return result;
         }
+        if (cmd.kind == Kind::Seed) result.seed = cmd.seed;
         result.commands.push_back(std::move(cmd));
     }
     return result;

@@ -2,6 +2,7 @@
 // The input-script language of headless runs: one command a line that moves the pointer, presses keys,
 // lets frames pass and checks what the display tree shows.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,7 @@ struct ScriptCommand {
         ExpectSound,   ///< text: a library sound's name
         Log,           ///< text
         Dump,          ///< path
+        Seed,          ///< seed: the run's random seed (only before every other command)
     };
 
     Kind kind = Kind::Wait;
@@ -41,6 +43,7 @@ struct ScriptCommand {
     double y = 0;
     std::int64_t count = 0;
     int keyCode = 0;
+    std::uint64_t seed = 0;
 };
 
 /// The script word of a command kind ("expect-frame" for ExpectFrame).
@@ -50,7 +53,8 @@ std::string_view commandName(ScriptCommand::Kind kind);
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
     int errorLine = 0;
-    std::string error; ///< what is wrong with that line, without the line number
+    std::string error;                 ///< what is wrong with that line, without the line number
+    std::optional<std::uint64_t> seed; ///< from a `seed` command, which the host applies before the run
     bool ok() const { return errorLine == 0; }
 };
 

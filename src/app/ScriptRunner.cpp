@@ -65,6 +65,7 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
 void ScriptRunner::step() {
     _clock.advanceFrame();
     _runtime.tick();
+    if (_frameHook && !_frameHook()) throw Stop{ScriptExit::PASSED};
 }
 
 void ScriptRunner::checkExit() {
@@ -95,6 +96,10 @@ void ScriptRunner::deliver(std::initializer_list<InputEvent> events) {
 void ScriptRunner::shot(const ScriptCommand& cmd) {
     std::string file = cmd.text;
     if (!file.empty() && file.front() != '/' && !_shotsFolder.empty()) file = _shotsFolder + "/" + file;
+    if (_skipShots) {
+        trace("shot: " + file + " not taken (give --shots DIR to keep the pictures)");
+        return;
+    }
     if (WriteResult written = writeStageShot(_runtime.stage(), file); !written)
         fail(cmd, ScriptExit::BAD_SCRIPT, written.error);
 }
@@ -227,15 +232,23 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         break;
     }
     case Kind::ExpectSound: {
-        auto* sounds = dynamic_cast<SilentSoundSystem*>(_runtime.services().sound.get());
-        if (!sounds)
+        // The names the sound service keeps for scripts (a window playing one), else the silent backend's
+        // record of a headless run.
+        std::vector<std::string> names;
+        SoundSystem* sounds = _runtime.services().sound.get();
+        if (const std::vector<std::string>* started = sounds ? sounds->startedNames() : nullptr) {
+            names = *started;
+        } else if (auto* silent = dynamic_cast<SilentSoundSystem*>(sounds)) {
+            for (const SoundRecord& r : silent->records())
+                if (r.kind == SoundRecord::Kind::Play) names.push_back(r.name);
+        } else {
             fail(cmd, ScriptExit::BAD_SCRIPT, "this run's sound service keeps no record of what it played");
+        }
         std::string played;
-        for (const SoundRecord& r : sounds->records()) {
-            if (r.kind != SoundRecord::Kind::Play) continue;
-            if (r.name == cmd.text) return;
-            if (played.find(inQuotes(r.name)) == std::string::npos)
-                played += (played.empty() ? "" : ", ") + inQuotes(r.name);
+        for (const std::string& name : names) {
+            if (name == cmd.text) return;
+            if (played.find(inQuotes(name)) == std::string::npos)
+                played += (played.empty() ? "" : ", ") + inQuotes(name);
         }
         fail(cmd, ScriptExit::CHECK_FAILED,
              "expected the sound " + inQuotes(cmd.text) + " to have started; " +
@@ -248,6 +261,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         dumpTree(*_output, resolve(cmd), *_root);
         _output->flush();
         break;
+    case Kind::Seed:
+        break; // the host seeded the run with it before it made the content
     }
 }
 

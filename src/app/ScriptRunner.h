@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -52,14 +53,20 @@ class ScriptRunner {
     /// and as soon as the application asks to exit (writing "application exited with code N").
     int run(const std::vector<ScriptCommand>& commands);
 
-    /// One frame: the clock moves on by a frame, then the runtime ticks.
+    /// One frame: the clock moves on by a frame, then the runtime ticks, then the frame hook runs.
     void step();
 
     /// Where `dump` writes (standard output unless set).
     void setOutput(std::ostream& output) { _output = &output; }
+    /// Runs after every frame (a window shows the frame there and waits for the next one's time). When it
+    /// answers false the run ends at once with exit code 0 and no message: the viewer closed the window.
+    void setFrameHook(std::function<bool()> hook) { _frameHook = std::move(hook); }
 
     /// Where `shot` puts a relative file name (empty: the current folder).
     void setShotsFolder(std::string folder) { _shotsFolder = std::move(folder); }
+    /// Makes `shot` write nothing but a log line: a script watched in the window may come from a folder
+    /// nobody can write to, and its viewer wants to see it, not keep pictures.
+    void skipShots() { _skipShots = true; }
 
   private:
     struct Stop {
@@ -81,6 +88,8 @@ class ScriptRunner {
     std::ostream& _messages;
     std::string _shotsFolder;
     std::ostream* _output;
+    std::function<bool()> _frameHook;
+    bool _skipShots = false;
 };
 
 } // namespace tav::app

@@ -36,9 +36,12 @@ TEST(CommandLineTest, RefusesBadWindowOptions) {
     } cases[] = {
         {{"--scale", "0"}, "--scale"},
         {{"--scale", "wide"}, "--scale"},
-        {{"--fps", "0"}, "--fps"},
-        {{"--shots", "/tmp"}, "--script and --shots need --headless"},
-        {{"--headless", "--script", "x.txt", "--fullscreen"}, "--fullscreen and --scale are for the window"},
+        {{"--shots", "/tmp"}, "tavirelle: --shots needs --script FILE"},
+        {{"--record", "a.txt", "--script", "b.txt"}, "tavirelle: --record"},
+        {{"--headless", "--script", "x.txt", "--fullscreen"}, "tavirelle: --fullscreen is for the window"},
+        {{"--headless", "--script", "x.txt", "--keep-aspect"}, "tavirelle: --keep-aspect is for the window"},
+        {{"--headless", "--script", "x.txt", "--record", "r.txt"}, "tavirelle: --record is for the window"},
+        {{"--fps", "0"}, "tavirelle: --fps: Value 0 not in range 1 to 1000 (see tavirelle --help)"},
         {{"--save-dir"}, "--save-dir"},
     };
     for (const auto& c : cases) {
@@ -55,6 +58,17 @@ TEST(CommandLineTest, PassesTheAssetFolderToTheWindow) {
     EXPECT_EQ(runArgs({"--mute", "--assets", "/nonexistent/tavirelle", "--save-dir", "/tmp"}, err), 2);
     EXPECT_NE(err.find("/nonexistent/tavirelle/clips"), std::string::npos) << err;
     EXPECT_EQ(err.find("no display"), std::string::npos) << err;
+}
+
+TEST(CommandLineTest, VersionNamesTheProgramItsVersionAndCommit) {
+    const char* argv[] = {"tavirelle", "--version"};
+    std::ostringstream out, err;
+    EXPECT_EQ(runCommandLine(2, argv, out, err), 0);
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("tavirelle 0.", 0), 0u) << text;
+    EXPECT_NE(text.find(" (commit "), std::string::npos) << text;
+    EXPECT_EQ(text.back(), '\n');
+    EXPECT_EQ(err.str(), "");
 }
 
 } // namespace

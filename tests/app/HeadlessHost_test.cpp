@@ -194,9 +194,7 @@ TEST(HeadlessCommandLineTest, RefusesWhatThisBuildCannotDo) {
     };
     const std::string script = SCRIPTS + "waitms.txt";
     const Case cases[] = {
-        {{"--script", script.c_str()}, "tavirelle: --script and --shots need --headless"},
-        {{"--headless", "--script", script.c_str(), "--scale", "2"},
-         "--fullscreen and --scale are for the window"},
+        {{"--headless", "--script", script.c_str(), "--scale", "2"}, "tavirelle: --scale is for the window"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--headless", "--script", script.c_str(), "--fps", "0"}, "--fps"},
         {{"--headless", "--script", script.c_str(), "--seed", "x"}, "--seed"},

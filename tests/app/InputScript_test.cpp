@@ -116,5 +116,36 @@ TEST(InputScriptTest, BadLinesNameTheLineAndWhatIsWrong) {
     }
 }
 
+TEST(InputScriptTest, ASeedBeforeEveryOtherCommandSeedsTheRun) {
+    ParsedScript none = parseInputScript("wait 1\n");
+    EXPECT_FALSE(none.seed);
+
+    ParsedScript seeded = parseInputScript("# recorded\n\nseed 18446744073709551615\nwait 1\n");
+    ASSERT_TRUE(seeded.ok()) << seeded.error;
+    EXPECT_EQ(seeded.seed, 18446744073709551615u);
+    ASSERT_EQ(seeded.commands.size(), 2u);
+    EXPECT_EQ(seeded.commands[0].kind, Kind::Seed);
+    EXPECT_EQ(commandName(Kind::Seed), "seed");
+
+    const struct {
+        const char* script;
+        int line;
+        const char* message;
+    } bad[] = {
+        {"seed -1", 1, "seed: \"-1\" is not a seed (a whole number from 0 to 18446744073709551615)"},
+        {"seed 18446744073709551616", 1, "is not a seed"},
+        {"seed 0x10", 1, "is not a seed"},
+        {"seed", 1, "seed: expected 1 argument, found 0"},
+        {"wait 1\nseed 3", 2, "seed: must come before every other command"},
+        {"seed 1\nseed 2", 2, "seed: must come before every other command"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.script);
+        ParsedScript s = parseInputScript(c.script);
+        EXPECT_EQ(s.errorLine, c.line);
+        EXPECT_NE(s.error.find(c.message), std::string::npos) << s.error;
+    }
+}
+
 } // namespace
 } // namespace tav::app

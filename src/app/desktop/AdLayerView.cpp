@@ -70,8 +70,14 @@ ViewSize AdLayerView::screen() const {
     return {_stage.width, _stage.height + house::HouseAdNetwork::BANNER_HEIGHT};
 }
 
-AdStripLayout AdLayerView::layout(int pixelWidth, int pixelHeight) const {
-    return adStripLayout(pixelWidth, pixelHeight, _stage, house::HouseAdNetwork::BANNER_HEIGHT, stripOnTop());
+AdStripLayout AdLayerView::layout(const PixelRect& screen) const {
+    AdStripLayout split = adStripLayout(screen.width, screen.height, _stage,
+                                        house::HouseAdNetwork::BANNER_HEIGHT, stripOnTop());
+    for (PixelRect* part : {&split.banner, &split.stage}) {
+        part->x += screen.x;
+        part->y += screen.y;
+    }
+    return split;
 }
 
 bool AdLayerView::takePointer(InputEvent& input) {
@@ -100,8 +106,8 @@ std::optional<bool> AdLayerView::handCursor() const {
     return std::nullopt;
 }
 
-bool AdLayerView::render(int pixelWidth, int pixelHeight) {
-    _layout = layout(pixelWidth, pixelHeight);
+bool AdLayerView::render(const PixelRect& screen) {
+    _layout = layout(screen);
     _banner->resize(_layout.banner.width, _layout.banner.height);
     _cover->resize(_layout.stage.width, _layout.stage.height);
     bool changed = _generation != _network->generation();

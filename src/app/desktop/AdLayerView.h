@@ -25,7 +25,8 @@ class AdLayerView {
 
     /// The screen that window points map to: the stage with the strip.
     ViewSize screen() const;
-    AdStripLayout layout(int pixelWidth, int pixelHeight) const;
+    /// The strip and the stage in `screen`, the screen's area of the window in pixels.
+    AdStripLayout layout(const PixelRect& screen) const;
 
     /// Pointer input in screen coordinates: in the strip the banner takes it (true); otherwise it is turned
     /// into stage coordinates for the runtime (where a shown full-screen ad takes it first).
@@ -33,8 +34,9 @@ class AdLayerView {
     /// Whether the pointer is over an ad that asks for the hand cursor; none when it is over the game.
     std::optional<bool> handCursor() const;
 
-    /// Brings the ad pictures up to date for a window of this pixel size; true when what shows changed.
-    bool render(int pixelWidth, int pixelHeight);
+    /// Brings the ad pictures up to date for the screen's area of the window in pixels; true when what
+    /// shows changed.
+    bool render(const PixelRect& screen);
     /// Draws the strip and, when one is shown, the full-screen ad.
     void draw(SDL_Renderer* renderer);
 

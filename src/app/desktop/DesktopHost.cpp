@@ -1,31 +1,41 @@
 #include "app/desktop/DesktopHost.h"
 
-#include "BuildSettings.h"
+#include "app/AssetFolder.h"
 #include "app/GameFactory.h"
+#include "app/LogDestination.h"
+#include "app/ScriptFile.h"
+#include "app/ScriptRunner.h"
 #include "app/desktop/AdLayerView.h"
 #include "app/desktop/DesktopServices.h"
 #include "app/desktop/DesktopWindow.h"
 #include "app/desktop/EventTranslator.h"
 #include "app/desktop/FramePacer.h"
+#include "app/desktop/InputRecorder.h"
 #include "platform/Runtime.h"
 #include "platform/ads/house/HouseAdNetwork.h"
 #include "platform/core/Random.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/io/DebugLog.h"
+#include "platform/io/Png.h"
+#include "platform/media/SoundSystem.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/time/Clock.h"
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 namespace tav::app {
 
 namespace {
 
-constexpr int EXIT_CANNOT_RUN = 2; // no window, or no content to show in it
+constexpr int EXIT_CANNOT_RUN = 2; // no window, no content to show in it, or a script or record file at fault
 
 std::int64_t steadyUs() {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -65,6 +75,23 @@ class VideoSession {
     bool _ok = false;
 };
 
+bool openRecordFile(const std::string& path, std::ofstream& file, std::ostream& messages) {
+    errno = 0;
+    file.open(path, std::ios::out | std::ios::trunc);
+    if (file) return true;
+    messages << "tavirelle: --record: cannot write \"" << path
+             << "\": " << (errno ? std::strerror(errno) : "unknown error") << "\n";
+    return false;
+}
+
+/// The command line's seed; else, when a script plays, its own or 0, as headless, so that it plays out
+/// the same way; else the time of day.
+std::uint64_t runSeed(const DesktopOptions& options, const std::optional<ParsedScript>& script) {
+    if (options.seed) return *options.seed;
+    if (script) return script->seed.value_or(0);
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
 } // namespace
 
 std::string noDisplayMessage(const std::string& reason) {
@@ -73,10 +100,20 @@ std::string noDisplayMessage(const std::string& reason) {
 
 DesktopHost::DesktopHost(DesktopOptions options, std::ostream& messages)
     : _options(std::move(options)), _messages(messages) {
-    if (_options.assetsDir.empty()) _options.assetsDir = settings::ASSET_DIR;
+    if (_options.assetsDir.empty()) _options.assetsDir = defaultAssetsDir();
 }
 
 int DesktopHost::run() {
+    // A script or a record file at fault is said before any window opens.
+    std::optional<ParsedScript> script;
+    if (!_options.scriptPath.empty()) {
+        script = readInputScript(_options.scriptPath, _messages);
+        if (!script) return EXIT_CANNOT_RUN;
+    }
+    std::ofstream recording;
+    if (!_options.recordPath.empty() && !openRecordFile(_options.recordPath, recording, _messages))
+        return EXIT_CANNOT_RUN;
+
     // On a phone the back key would otherwise leave the app without the game seeing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     VideoSession video;
@@ -97,35 +134,64 @@ int DesktopHost::run() {
         return EXIT_CANNOT_RUN;
     }
 
-    if (!_options.logPath.empty()) (void)debugLog().openFile(_options.logPath);
-    randomSource().seed(_options.seed.value_or(
-        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    directDebugLog(_options.logPath, LogDefault::StateFolder);
+    const std::string iconFile = _options.assetsDir + "/icon.png";
+    if (std::optional<BitmapData> icon = readPng(iconFile))
+        window.setIcon(*icon);
+    else
+        trace("desktop: no window icon in " + iconFile + "; the window shows the system's");
+    const std::uint64_t seed = runSeed(_options, script);
+    randomSource().seed(seed);
 
-    SystemClock clock;
+    // A watched script and a recorded game run on frame time, as headless runs do: each frame moves the
+    // clock on by exactly one frame, so what happens on a frame never depends on how long drawing took.
+    SystemClock realTime;
+    VirtualClock frameTime(_options.fps);
+    const bool onFrameTime = script || recording.is_open();
+    Clock& clock = onFrameTime ? static_cast<Clock&>(frameTime) : realTime;
     Runtime runtime(clock, RuntimeConfig{_options.stageWidth, _options.stageHeight, _options.fps});
     installDesktopServices(runtime, _options);
     const auto houseAds = installAds(runtime, _options.ads);
+    // A script's checks see the lines and sounds from the start, the making of the content included.
+    std::optional<LogRecorder> logLines;
+    if (script) {
+        logLines.emplace();
+        runtime.services().sound->keepStartedNames();
+    }
 
     const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
     if (!content.root) return EXIT_CANNOT_RUN;
+    std::optional<InputRecorder> recorder;
+    if (recording.is_open()) recorder.emplace(recording, seed, _options.fps);
 
-    int windowW = 0, windowH = 0, pixelW = 0, pixelH = 0;
-    window.windowSize(windowW, windowH);
-    window.pixelSize(pixelW, pixelH);
+    const AspectMode aspect = _options.keepAspect ? AspectMode::Letterbox : AspectMode::Stretch;
     const ViewSize stageSize{_options.stageWidth, _options.stageHeight};
+    // The screen is the stage, and with house ads the strip kept for their banner. It fills the window
+    // (stretched, or letterboxed whole, strip included); the pointer and the picture both follow it.
     std::unique_ptr<AdLayerView> ads =
         houseAds ? std::make_unique<AdLayerView>(houseAds, stageSize) : nullptr;
-    // The pixels the stage is drawn into: the window, less the ad strip.
-    auto stageArea = [&] {
-        return ads ? ads->layout(pixelW, pixelH).stage : PixelRect{0, 0, pixelW, pixelH};
+    const ViewSize screenSize = ads ? ads->screen() : stageSize;
+    int windowW = 0, windowH = 0;
+    window.windowSize(windowW, windowH);
+    EventTranslator translator(screenSize, {static_cast<double>(windowW), static_cast<double>(windowH)},
+                               aspect);
+    PixelRect screen; // the screen's area in the window's pixels
+    // The pixels the stage is drawn into: the screen, less the ad strip.
+    const auto stagePixels = [&] { return ads ? ads->layout(screen).stage : screen; };
+    StageRenderer renderer(_options.stageWidth, _options.stageHeight, 1, 1);
+    const auto layOut = [&] {
+        int pixelW = 0, pixelH = 0;
+        window.pixelSize(pixelW, pixelH);
+        const StageArea area =
+            stageArea({static_cast<double>(pixelW), static_cast<double>(pixelH)}, screenSize, aspect);
+        screen = {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
+                  static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
+        window.setFrameArea(stagePixels());
+        renderer.resize(stagePixels().width, stagePixels().height);
+        renderer.invalidateAll();
     };
-    EventTranslator translator(ads ? ads->screen() : stageSize,
-                               {static_cast<double>(windowW), static_cast<double>(windowH)});
-    StageRenderer renderer(_options.stageWidth, _options.stageHeight, stageArea().width, stageArea().height);
-    if (ads) {
-        window.setFrameArea(stageArea());
-        window.setOverlay([&](SDL_Renderer* sdl) { ads->draw(sdl); });
-    }
+    layOut();
+    if (ads) window.setOverlay([&](SDL_Renderer* sdl) { ads->draw(sdl); });
     bool presentDue = true;
     runtime.setRenderer([&](Stage& stage) {
         const std::vector<PixelRect>& changed = renderer.render(stage);
@@ -134,18 +200,26 @@ int DesktopHost::run() {
         presentDue = true;
     });
 
-    FramePacer pacer(_options.fps, steadyUs());
-    std::uint64_t frames = 0;
-    for (;;) {
+    // Takes the window's events; false when the window was closed. The player's input goes to the game
+    // (through the recorder when recording) only while no script plays.
+    enum class PlayerInput { Play, Ignore };
+    const auto pollWindow = [&](PlayerInput player) {
         SDL_Event event;
         bool resized = false;
         while (SDL_PollEvent(&event)) {
             HostAction action = translator.translate(event);
             switch (action.kind) {
             case HostAction::Kind::Quit:
-                return 0;
+                return false;
             case HostAction::Kind::Input:
-                if (!ads || !ads->takePointer(action.input)) runtime.queueInput(action.input);
+                if (player == PlayerInput::Ignore) break;
+                if (ads && ads->takePointer(action.input)) break; // the banner's, not the game's
+                if (!recorder) {
+                    runtime.queueInput(action.input);
+                    break;
+                }
+                for (const InputEvent& in : recorder->record(action.input))
+                    runtime.queueInput(in);
                 break;
             case HostAction::Kind::Resized:
                 resized = true;
@@ -157,17 +231,18 @@ int DesktopHost::run() {
                 break;
             }
         }
-        if (resized) {
-            window.pixelSize(pixelW, pixelH);
-            renderer.resize(stageArea().width, stageArea().height);
-            renderer.invalidateAll();
-            if (ads) window.setFrameArea(stageArea());
-        }
+        if (resized) layOut();
+        return true;
+    };
 
-        runtime.tick();
+    FramePacer pacer(_options.fps, steadyUs());
+    std::uint64_t frames = 0;
+    // After a tick: show the frame and let a test look at it.
+    const auto showFrame = [&] {
         ++frames;
-        if (ads && ads->render(pixelW, pixelH)) {
-            window.setFrameArea(stageArea()); // the strip may have moved to the other edge
+        if (recorder) recorder->frameDone();
+        if (ads && ads->render(screen)) {
+            window.setFrameArea(stagePixels()); // the strip may have moved to the other edge
             presentDue = true;
         }
         const std::optional<bool> overAd = ads ? ads->handCursor() : std::nullopt;
@@ -177,11 +252,43 @@ int DesktopHost::run() {
             presentDue = false;
         }
         if (_options.afterFrame) _options.afterFrame(runtime, frames);
-        if (runtime.application().exitRequested()) return runtime.application().exitCode();
-
+    };
+    const auto waitForNextFrame = [&] {
         const std::int64_t now = steadyUs();
         const std::int64_t wait = pacer.frameDone(now) - now;
         if (wait > 0) std::this_thread::sleep_for(std::chrono::microseconds(wait));
+    };
+
+    if (script) {
+        ScriptRunner runner(runtime, frameTime, content.root, *logLines, _options.scriptPath, _messages);
+        if (_options.shotsDir.empty())
+            runner.skipShots();
+        else
+            runner.setShotsFolder(_options.shotsDir);
+        bool closed = false;
+        runner.setFrameHook([&] {
+            showFrame();
+            if (runtime.application().exitRequested()) return true; // the runner ends the run with its code
+            waitForNextFrame();
+            closed = !pollWindow(PlayerInput::Ignore);
+            return !closed;
+        });
+        const int code = runner.run(script->commands);
+        if (closed || code != ScriptExit::PASSED) return code;
+        // The script has played to its end: the player plays on from there.
+    }
+
+    for (;;) {
+        if (!pollWindow(PlayerInput::Play)) return 0;
+        // Input goes in before the clock moves on, as in headless runs, and an exit it asks for ends the
+        // run before another frame.
+        runtime.deliverInput();
+        if (runtime.application().exitRequested()) return runtime.application().exitCode();
+        if (onFrameTime) frameTime.advanceFrame();
+        runtime.tick();
+        showFrame();
+        if (runtime.application().exitRequested()) return runtime.application().exitCode();
+        waitForNextFrame();
     }
 }
 

@@ -14,15 +14,19 @@ class Runtime;
 namespace tav::app {
 
 struct DesktopOptions {
-    std::string assetsDir;             ///< holds clips/ and sounds/; empty: the build's asset folder
-    std::string logPath;               ///< empty: the debug log stays on stderr
-    std::string saveDir;               ///< where saved pictures go; empty: the save service's default
-    std::optional<std::uint64_t> seed; ///< none: a seed from the time of day
+    std::string assetsDir;  ///< holds clips/ and sounds/; empty: the build's asset folder
+    std::string logPath;    ///< "-": stderr; empty: tavirelle.log in the state folder
+    std::string scriptPath; ///< an input script to watch at real speed; empty: the player plays
+    std::string shotsDir;   ///< where the script's shots go; empty: they are not taken
+    std::string recordPath; ///< where the player's input is written as an input script; empty: nowhere
+    std::string saveDir;    ///< where saved pictures go; empty: the save service's default
+    std::optional<std::uint64_t> seed; ///< none: the script's, else 0, when one plays; else the time of day
     int fps = 30;
     double scale = 1; ///< window size = stage size x scale
     bool fullscreen = false;
-    bool mute = false; ///< the silent sound backend in place of the audio device
-    AdOptions ads;     ///< none unless asked for (the command line asks for house)
+    bool mute = false;       ///< the silent sound backend in place of the audio device
+    bool keepAspect = false; ///< letterbox the stage instead of stretching it to the window
+    AdOptions ads;           ///< none unless asked for (the command line asks for house)
     double stageWidth = 800;
     double stageHeight = 600;
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the

@@ -84,6 +84,27 @@ void DesktopWindow::present() {
     SDL_RenderPresent(_renderer);
 }
 
+void DesktopWindow::setIcon(const BitmapData& picture) {
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormat(0, picture.width(), picture.height(), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    // SDL takes straight alpha; the picture's colours are premultiplied.
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(icon->pixels) + y * icon->pitch);
+        for (int x = 0; x < picture.width(); ++x) {
+            const std::uint32_t p = picture.pixel(x, y);
+            const std::uint32_t a = p >> 24;
+            const auto straight = [&](int shift) -> std::uint32_t {
+                return a == 0 ? 0 : std::min<std::uint32_t>(255, ((p >> shift) & 0xff) * 255 / a) << shift;
+            };
+            row[x] = (a << 24) | straight(16) | straight(8) | straight(0);
+        }
+    }
+    SDL_SetWindowIcon(_window, icon);
+    SDL_FreeSurface(icon);
+}
+
 void DesktopWindow::setHandCursor(bool hand) {
     if (hand == _handShown) return;
     _handShown = hand;

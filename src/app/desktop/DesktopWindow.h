@@ -33,13 +33,15 @@ class DesktopWindow {
     /// Copies the changed regions of `frame` (premultiplied ARGB, the pixel size) into the texture,
     /// remaking the texture first when the frame's size changed.
     void upload(const BitmapData& frame, const std::vector<PixelRect>& changed);
-    /// Shows the texture.
+    /// Shows the texture in the stage's area.
     void present();
     /// Where present() puts the frame, in pixels; none (the default): the whole window.
     void setFrameArea(std::optional<PixelRect> area) { _frameArea = area; }
     /// Draws layers over the frame (an ad strip, an ad over the stage) in present(), before it shows.
     void setOverlay(std::function<void(SDL_Renderer*)> draw) { _overlay = std::move(draw); }
     void setHandCursor(bool hand);
+    /// Shows the picture (premultiplied ARGB) as the window's icon in task bars and window lists.
+    void setIcon(const BitmapData& picture);
 
   private:
     SDL_Window* _window = nullptr;

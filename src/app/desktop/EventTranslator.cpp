@@ -49,7 +49,7 @@ HostAction EventTranslator::pointer(InputEvent::Kind kind, Point stagePoint) con
 
 HostAction EventTranslator::translate(const SDL_Event& event) {
     auto mouseAt = [this](Sint32 x, Sint32 y) {
-        return windowToStage({static_cast<double>(x), static_cast<double>(y)}, _window, _stage);
+        return windowToStage({static_cast<double>(x), static_cast<double>(y)}, _window, _stage, _aspect);
     };
     switch (event.type) {
     case SDL_QUIT:
@@ -80,7 +80,7 @@ HostAction EventTranslator::translate(const SDL_Event& event) {
     case SDL_FINGERUP: {
         const SDL_TouchFingerEvent& f = event.tfinger;
         if (f.touchId == SDL_MOUSE_TOUCHID) return {};
-        const Point at = touchToStage(f.x, f.y, _stage);
+        const Point at = touchToStage(f.x, f.y, _window, _stage, _aspect);
         if (event.type == SDL_FINGERDOWN) {
             if (_finger) return {};
             _finger = f.fingerId;

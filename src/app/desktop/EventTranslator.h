@@ -25,7 +25,8 @@ int keyCodeFor(SDL_Keycode key);
 /// until it is lifted. Only the left mouse button presses.
 class EventTranslator {
   public:
-    EventTranslator(ViewSize stage, ViewSize window) : _stage(stage), _window(window) {}
+    EventTranslator(ViewSize stage, ViewSize window, AspectMode aspect = AspectMode::Stretch)
+        : _stage(stage), _window(window), _aspect(aspect) {}
 
     HostAction translate(const SDL_Event& event);
 
@@ -34,6 +35,7 @@ class EventTranslator {
 
     ViewSize _stage;
     ViewSize _window; ///< in the units of mouse coordinates (not pixels on high-density screens)
+    AspectMode _aspect;
     std::optional<SDL_FingerID> _finger;
 };
 

@@ -44,7 +44,8 @@ bool DebugLog::openFile(const std::string& path) {
     if (!file->is_open()) {
         const int error = errno;
         const std::string reason = error ? std::generic_category().message(error) : "unknown error";
-        std::cerr << "debug log: cannot open \"" << path << "\": " << reason << std::endl;
+        std::cerr << "tavirelle: cannot open the debug log \"" << path << "\": " << reason
+                  << "; it goes on where it was" << std::endl;
         return false;
     }
     _file = std::move(file);

@@ -33,8 +33,8 @@ class DebugLog {
         return _failures[static_cast<std::size_t>(severity)];
     }
 
-    /// Makes the file (truncated) the primary sink. On failure writes one line to stderr naming the path
-    /// and the OS error, returns false and keeps the previous sink.
+    /// Makes the file (truncated) the primary sink. On failure writes one line to stderr naming the program,
+    /// the path and the OS error, returns false and keeps the previous sink.
     bool openFile(const std::string& path);
     /// Makes the stream the primary sink (closing a file opened by openFile); nullptr writes nowhere.
     /// The stream must outlive its use here.

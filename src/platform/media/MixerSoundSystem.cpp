@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <array>
 #include <atomic>
@@ -46,6 +47,10 @@ void SDLCALL channelFinished(int channel) {
 
 bool g_deviceTaken = false; // SDL_mixer has one device; only one system may hold it
 
+// ALSA prints its own lines to stderr when it finds no sound card; the game's one line in the debug log
+// ("sound: no audio device ...") says all a player needs, so ALSA's are dropped.
+void SDLCALL quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 int mixVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -80,6 +85,7 @@ struct MixerSoundSystem::Impl {
                           "the audio device is in use by another sound system; playing without sound");
             return false;
         }
+        snd_lib_error_set_handler(quietAlsa);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reportFailure(Severity::Error, "sound",
                           std::string("no audio device (SDL: ") + SDL_GetError() +

@@ -15,6 +15,7 @@ std::shared_ptr<SoundChannel> SoundSystem::play(const PlayRequest& request) {
     clamped.volume = std::isnan(request.volume) ? 1.0 : std::clamp(request.volume, 0.0, 1.0);
     if (std::isnan(clamped.startMs) || clamped.startMs < 0) clamped.startMs = 0;
     if (clamped.loops < 0) clamped.loops = 0;
+    if (_keepStartedNames) _startedNames.push_back(clamped.name);
     auto channel =
         std::make_shared<SoundChannel>(weak_from_this(), id, clamped.name, clamped.startMs, clamped.volume);
     if (startPlayback(id, clamped)) {

@@ -51,6 +51,14 @@ class SoundSystem : public std::enable_shared_from_this<SoundSystem> {
     /// Playbacks running now.
     std::size_t playingCount() const { return _playing.size(); }
 
+    /// From now on, keeps the name of every sound asked to play, in order, for an input script's checks.
+    /// Off until asked, so a long game does not grow a list nobody reads.
+    void keepStartedNames() { _keepStartedNames = true; }
+    /// The names kept since keepStartedNames(); null when they are not kept.
+    const std::vector<std::string>* startedNames() const {
+        return _keepStartedNames ? &_startedNames : nullptr;
+    }
+
   protected:
     friend class SoundChannel;
 
@@ -71,6 +79,8 @@ class SoundSystem : public std::enable_shared_from_this<SoundSystem> {
     std::unordered_map<PlaybackId, std::shared_ptr<SoundChannel>> _playing;
     PlaybackId _nextId = 1;
     Runtime* _runtime = nullptr;
+    bool _keepStartedNames = false;
+    std::vector<std::string> _startedNames;
 };
 
 } // namespace tav
