@@ -1,26 +1,44 @@
-// What the game's own screens cost a frame on the desktop: the title drawn in full, and one frame of the
-// story animation playing (the tick plus the redraw of what changed), on the real art.
+// What the game's own screens cost a frame on the desktop, on the real art. For every screen there is a
+// full redraw and its steady frames (the game step plus the redraw of what changed). Each steady benchmark
+// first plays the same frames with every frame a full redraw, in the same run, and reports `vs_full`, how
+// many times cheaper its frames are than that, so the figure holds on a busy machine.
 #include "BuildSettings.h"
 #include "app/GameFactory.h"
 #include "app/HeadlessServices.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
+#include "platform/io/Jpeg.h"
+#include "platform/io/Picture.h"
 #include "platform/render/StageRenderer.h"
+#include "platform/render/SurfaceCache.h"
 #include "platform/time/Clock.h"
 #include "shell/GameRoot.h"
+#include "shell/StoryLine3.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 
 namespace tav {
 namespace {
+
+using BenchClock = std::chrono::steady_clock;
+
+double msSince(BenchClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
 
 struct Game {
     VirtualClock clock{30};
     Runtime runtime{clock};
     app::GameContent content;
     StageRenderer renderer{800, 600, 800, 600};
+    long long pixelsRedrawn = 0;
+    bool fromNothing = false; ///< every frame drawn with no pieces kept from before
 
     Game() {
         app::HeadlessOptions options;
@@ -34,45 +52,207 @@ struct Game {
     void frame() {
         clock.advanceFrame();
         runtime.tick();
+        if (fromNothing) renderer.cache()->clear();
         renderer.render(runtime.stage());
+        pixelsRedrawn += renderer.lastFrame().pixelsRedrawn;
     }
-    Clip* child(const char* name) { return root().getChildAs<Clip>(name); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+    Clip& clip(Container& parent, const char* name) {
+        Clip* c = parent.getChildAs<Clip>(name);
+        if (!c) throw std::runtime_error(std::string("no clip ") + name);
+        return *c;
+    }
 };
+
+void fullRedraw(benchmark::State& state, Game& g) {
+    for (auto _ : state) {
+        g.renderer.invalidateAll();
+        benchmark::DoNotOptimize(g.renderer.render(g.runtime.stage()).data());
+    }
+}
+
+/// Runs `step` (which plays `framesPerStep` frames) over and over and reports the time per frame. Before
+/// that, the same for `fullSteps` runs of the step with every frame a full redraw: drawn from nothing
+/// (`full_ms`, what every frame cost before the renderer kept pieces of its drawing) and with the pieces
+/// kept (`warm_full_ms`); `vs_full` and `vs_warm_full` say how many times cheaper a steady frame is.
+void steadyFrames(benchmark::State& state, Game& g, int framesPerStep, int fullSteps,
+                  const std::function<void()>& step) {
+    g.renderer.setDirtyRegionsEnabled(false);
+    auto timeFullSteps = [&] {
+        const auto begin = BenchClock::now();
+        for (int i = 0; i < fullSteps; ++i)
+            step();
+        return msSince(begin) / (fullSteps * framesPerStep);
+    };
+    g.fromNothing = true;
+    const double fullMs = timeFullSteps();
+    g.fromNothing = false;
+    // The renderer keeps a piece from its second use on: play every loop of the screen twice first.
+    const int warmSteps = std::max(2, 200 / framesPerStep);
+    for (int i = 0; i < warmSteps; ++i)
+        step();
+    const double warmFullMs = timeFullSteps();
+    g.renderer.setDirtyRegionsEnabled(true);
+    for (int i = 0; i < warmSteps; ++i)
+        step();
+    g.renderer.invalidateAll();
+    g.renderer.render(g.runtime.stage());
+    g.pixelsRedrawn = 0;
+    const SurfaceCache::Stats cacheBefore = g.renderer.cache()->stats();
+    const auto start = BenchClock::now();
+    for (auto _ : state)
+        step();
+    const double frames = static_cast<double>(state.iterations()) * framesPerStep;
+    const double frameMs = msSince(start) / frames;
+    state.counters["ms_per_frame"] = frameMs;
+    state.counters["full_ms"] = fullMs;
+    state.counters["vs_full"] = fullMs / frameMs;
+    state.counters["warm_full_ms"] = warmFullMs;
+    state.counters["vs_warm_full"] = warmFullMs / frameMs;
+    state.counters["px_per_frame"] = static_cast<double>(g.pixelsRedrawn) / frames;
+    const SurfaceCache::Stats cache = g.renderer.cache()->stats();
+    state.counters["pieces_made_per_frame"] = static_cast<double>(cache.misses - cacheBefore.misses) / frames;
+    state.counters["cache_MB"] = static_cast<double>(cache.bytes) / (1 << 20);
+}
+
+// The title once its intro has settled on the start button: twinkles and the outfit slideshow.
+void settleTitle(Game& g) {
+    g.frames(45);
+}
 
 void BM_TitleFullFrame(benchmark::State& state) {
     Game g;
-    for (int n = 0; n < 45; ++n)
-        g.frame(); // the intro has settled on its start button
-    for (auto _ : state) {
-        g.renderer.invalidateAll();
-        benchmark::DoNotOptimize(g.renderer.render(g.runtime.stage()));
-    }
+    settleTitle(g);
+    fullRedraw(state, g);
 }
 BENCHMARK(BM_TitleFullFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of the story as it plays: frames 2 to 320 over and over, so the average covers every scene.
-void BM_StoryFrame(benchmark::State& state) {
-    Game g;
-    g.root().gotoAndStop("storyline");
-    Clip* story = g.child("ani1");
-    story->gotoAndPlay(2);
-    g.frame();
-    for (auto _ : state) {
-        if (story->currentFrame() >= 320) story->gotoAndPlay(2);
-        g.frame();
-    }
-}
-BENCHMARK(BM_StoryFrame)->Unit(benchmark::kMillisecond);
-
-// One frame of the title while it waits for start: only its small loops and the slideshow change.
 void BM_TitleWaitingFrame(benchmark::State& state) {
     Game g;
-    for (int n = 0; n < 45; ++n)
-        g.frame();
-    for (auto _ : state)
-        g.frame();
+    settleTitle(g);
+    steadyFrames(state, g, 1, 20, [&] { g.frame(); });
 }
 BENCHMARK(BM_TitleWaitingFrame)->Unit(benchmark::kMillisecond);
+
+// The story from its second frame to its play button: one iteration plays every scene.
+Clip& startStory(Game& g) {
+    g.root().gotoAndStop("storyline");
+    Clip& story = g.clip(g.root(), "ani1");
+    story.gotoAndPlay(2);
+    g.frame();
+    return story;
+}
+
+void BM_StoryFullFrame(benchmark::State& state) {
+    Game g;
+    Clip& story = startStory(g);
+    story.gotoAndStop(game::StoryLine3::PLAY_BUTTON_FRAME / 2);
+    g.frame();
+    fullRedraw(state, g);
+}
+BENCHMARK(BM_StoryFullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StoryPlayingEveryScene(benchmark::State& state) {
+    Game g;
+    Clip& story = startStory(g);
+    story.gotoAndStop(game::StoryLine3::PLAY_BUTTON_FRAME / 2);
+    g.frame();
+    constexpr int FRAMES = game::StoryLine3::PLAY_BUTTON_FRAME - 2;
+    steadyFrames(state, g, FRAMES, 1, [&] {
+        story.gotoAndPlay(2);
+        g.frames(FRAMES);
+    });
+}
+BENCHMARK(BM_StoryPlayingEveryScene)->Unit(benchmark::kMillisecond);
+
+// The story stopped on its play button: the rays pulse and the sparkles twinkle.
+void waitOnPlayButton(Game& g) {
+    Clip& story = startStory(g);
+    story.gotoAndPlay(game::StoryLine3::PLAY_BUTTON_FRAME - 1);
+    g.frames(3);
+}
+
+void BM_StoryWaitingFullFrame(benchmark::State& state) {
+    Game g;
+    waitOnPlayButton(g);
+    fullRedraw(state, g);
+}
+BENCHMARK(BM_StoryWaitingFullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_StoryWaitingFrame(benchmark::State& state) {
+    Game g;
+    waitOnPlayButton(g);
+    steadyFrames(state, g, 1, 20, [&] { g.frame(); });
+}
+BENCHMARK(BM_StoryWaitingFrame)->Unit(benchmark::kMillisecond);
+
+// The level select as its open button unlocks: one iteration plays the lock's whole animation.
+Clip& enterLevelSelect(Game& g) {
+    g.root().gotoAndStop("levelselect");
+    g.frames(30); // the transition has ended
+    Clip& button = g.clip(g.clip(g.root(), "lpanel"), "lbtn1");
+    return g.clip(button, "llock");
+}
+
+void BM_LevelSelectFullFrame(benchmark::State& state) {
+    Game g;
+    enterLevelSelect(g);
+    fullRedraw(state, g);
+}
+BENCHMARK(BM_LevelSelectFullFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LevelSelectUnlockFrame(benchmark::State& state) {
+    Game g;
+    Clip& lock = enterLevelSelect(g);
+    constexpr int FRAMES = 30;
+    steadyFrames(state, g, FRAMES, 2, [&] {
+        lock.gotoAndPlay(2);
+        g.frames(FRAMES);
+    });
+}
+BENCHMARK(BM_LevelSelectUnlockFrame)->Unit(benchmark::kMillisecond);
+
+// The makeup screen as it opens, drawn from nothing and with the cache warm; its painting frames are in
+// Makeup_bench.cpp.
+void enterMakeup(Game& g) {
+    g.root().level = 1;
+    g.root().gotoAndStop("levelselect");
+    g.root().Levelupfun();
+    g.frames(30);
+}
+
+void BM_MakeupFullFrameFromNothing(benchmark::State& state) {
+    Game g;
+    enterMakeup(g);
+    for (auto _ : state) {
+        g.renderer.cache()->clear();
+        g.renderer.invalidateAll();
+        benchmark::DoNotOptimize(g.renderer.render(g.runtime.stage()).data());
+    }
+}
+BENCHMARK(BM_MakeupFullFrameFromNothing)->Unit(benchmark::kMillisecond);
+
+void BM_MakeupFullFrame(benchmark::State& state) {
+    Game g;
+    enterMakeup(g);
+    g.frames(2);
+    fullRedraw(state, g);
+}
+BENCHMARK(BM_MakeupFullFrame)->Unit(benchmark::kMillisecond);
+
+// Saving the picture: the root drawn into an 800x600 picture on white, then the JPEG at quality 100.
+void BM_SaveRootAsJpeg(benchmark::State& state) {
+    Game g;
+    settleTitle(g);
+    for (auto _ : state) {
+        const BitmapData picture = drawObjectToBitmap(g.root(), 800, 600, 0xFFFFFFFF);
+        benchmark::DoNotOptimize(encodeJpeg(picture, 100).size());
+    }
+}
+BENCHMARK(BM_SaveRootAsJpeg)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tav

@@ -14,8 +14,14 @@ bool isDoll(std::int32_t n) {
 } // namespace
 
 void GameRoot::finishMakeUpFun(MouseEvent&) {
-    if (Clip* face = makeupFace(*this); face && isDoll(innerLevel))
-        storeMakeUp(*face, dummyArray, dollRecords[innerLevel].makeUp);
+    if (isDoll(innerLevel)) {
+        MakeUpRecord& record = dollRecords[innerLevel].makeUp;
+        // Without a face there are no pieces to store, but the chosen frames still are.
+        if (Clip* face = makeupFace(*this))
+            storeMakeUp(*face, dummyArray, record);
+        else
+            static_cast<MakeUpFrames&>(record) = dummyArray;
+    }
     level = 2;
     clpSound("clk");
     if (dummc && dummc->id == 1) putAwayBrush(*this);

@@ -6,6 +6,9 @@
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
 
+#include <string>
+#include <vector>
+
 namespace tav::game {
 
 namespace {
@@ -27,7 +30,15 @@ template <class Fn> void forEachThumbnail(const GameRoot& root, Fn fn) {
 }
 
 // The screen works with whatever the art has; what it lacks is named once, at entry.
-void reportMissingLayers(const Clip* face) {
+void reportMissingArt(const GameRoot& root, const Clip* face) {
+    std::vector<std::string> controls{"ipn", "hnt", "nxtfbtn"};
+    for (const MakeupTool& tool : MAKEUP_TOOLS) {
+        controls.push_back(tool.thumbnail());
+        controls.push_back(tool.brush());
+    }
+    for (const std::string& name : controls)
+        if (!root.childClip(name))
+            trace("makeup: the screen has no \"" + name + "\"; it plays on without it");
     if (!face) {
         trace("makeup: the screen has no face \"doll\"; nothing can be painted");
         return;
@@ -56,7 +67,7 @@ void GameRoot::enterMakeupScreen() {
     if (face)
         for (const FaceLayer* desc : {&FACE_LAYERS[0], &FACE_LAYERS[2], &FACE_LAYERS[3]})
             if (Clip* layer = layerOf(*face, *desc)) setOutlinesVisible(*layer, *desc, false);
-    reportMissingLayers(face);
+    reportMissingArt(*this, face);
     glow1.color = MAKEUP_GLOW_COLOUR;
     glow1.quality = MAKEUP_GLOW_QUALITY;
     glow1.strength = MAKEUP_GLOW_STRENGTH;
@@ -114,11 +125,10 @@ void GameRoot::faccdwnfun(MouseEvent& e) {
     clpSound("clk");
     showHint(*this, false);
 
-    if (Clip* panel = colourPanel(*this)) {
-        panel->setVisible(true);
-        setShown(childClip("rstbtn"), false);
-        panel->gotoAndStop(k);
-    }
+    Clip* panel = colourPanel(*this);
+    setShown(panel, true);
+    setShown(childClip("rstbtn"), false);
+    if (panel) panel->gotoAndStop(k);
     forEachThumbnail(*this, [](Clip& t, const MakeupTool&) {
         t.gotoAndStop(1);
         unglow(&t);

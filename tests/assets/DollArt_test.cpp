@@ -1,8 +1,7 @@
 // The doll's art (assets/clips/doll.json) keeps the names, frames and layout the game code relies on.
-#include "BuildSettings.h"
 #include "platform/display/Clip.h"
 #include "platform/display/Shape.h"
-#include "platform/timeline/ClipLibrary.h"
+#include "support/ArtLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,24 +12,14 @@
 namespace tav {
 namespace {
 
-class DollArtTest : public ::testing::Test {
+class DollArtTest : public test::ArtLibraryTest {
   protected:
-    static void SetUpTestSuite() {
-        library = ClipLibrary::make();
-        auto loaded = library->loadFile(std::string(settings::ASSET_DIR) + "/clips/doll.json");
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-    }
-    static void TearDownTestSuite() { library.reset(); }
-
     static Rect boundsOn(const std::string& symbol, int frame) {
         auto clip = library->create(symbol);
         clip->gotoAndStop(frame);
         return clip->getBounds(nullptr);
     }
-
-    static std::shared_ptr<ClipLibrary> library;
 };
-std::shared_ptr<ClipLibrary> DollArtTest::library;
 
 bool sameGraphic(const ShapeGraphic& a, const ShapeGraphic& b) {
     return a.path.commands() == b.path.commands() && a.fill == b.fill && a.fillRule == b.fillRule &&

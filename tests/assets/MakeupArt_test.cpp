@@ -1,9 +1,8 @@
 // The makeup art (assets/clips/makeup.json and the face in doll.json) keeps what the makeup code relies on:
 // the face's six layers with their frames, pieces, outlines and guides; the pieces' layout rules; and the
 // makeup screen's controls with their names, frames and sizes.
-#include "BuildSettings.h"
 #include "platform/display/Clip.h"
-#include "platform/timeline/ClipLibrary.h"
+#include "support/ArtLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -14,44 +13,21 @@
 namespace tav {
 namespace {
 
+using test::clipOn;
+using test::Lookup;
+using test::placed;
+
 constexpr const char* ROOT = "GameRoot";
 constexpr int MAKEUP_FRAME = 5;
 constexpr int WARDROBE_FRAME = 6;
 
-class MakeupArtTest : public ::testing::Test {
+class MakeupArtTest : public test::ArtLibraryTest {
   protected:
-    static void SetUpTestSuite() {
-        library = ClipLibrary::make();
-        auto loaded = library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips");
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
-    }
-    static void TearDownTestSuite() { library.reset(); }
-
     static const Symbol& symbol(std::string_view name) {
         const Symbol* s = library->find(name);
         EXPECT_NE(s, nullptr) << name;
         static const Symbol none;
         return s ? *s : none;
-    }
-    /// The element named `name` on `frame`, or null (a failure unless `optional`).
-    static const FrameElement* placed(const Symbol& s, int frame, std::string_view name,
-                                      bool optional = false) {
-        for (const FrameElement& e : s.elementsOf(frame))
-            if (e.name == name) return &e;
-        if (!optional) ADD_FAILURE() << s.name << " has no \"" << name << "\" on frame " << frame;
-        return nullptr;
-    }
-    /// The symbol of the clip `name`, placed once for all of frames `from` to `to`.
-    static const Symbol* clipOn(const Symbol& s, int from, int to, std::string_view name) {
-        const FrameElement* first = placed(s, from, name);
-        if (!first) return nullptr;
-        for (int f = from + 1; f <= to; ++f) {
-            const FrameElement* e = placed(s, f, name);
-            if (!e) return nullptr;
-            EXPECT_EQ(e->placementId, first->placementId)
-                << s.name << ": " << name << " is new on frame " << f;
-        }
-        return first->kind == ElementKind::Clip ? first->symbol : nullptr;
     }
     /// The size of an instance of the element's clip as the element places it (its scale applied).
     static std::pair<double, double> placedSize(const FrameElement& e) {
@@ -59,10 +35,7 @@ class MakeupArtTest : public ::testing::Test {
         Rect r = c->getBounds(nullptr);
         return {r.width * e.transform.scaleX, r.height * e.transform.scaleY};
     }
-
-    static std::shared_ptr<ClipLibrary> library;
 };
-std::shared_ptr<ClipLibrary> MakeupArtTest::library;
 
 struct MaskedLayer {
     const char* instance;
@@ -135,12 +108,12 @@ TEST_F(MakeupArtTest, MaskedLayersKeepTheirPartsAcrossFramesAndDrawEachColourApa
         for (const char* name : kept)
             EXPECT_NE(clipOn(s, 1, l.frames, name), nullptr) << name;
         // Nothing hides the guide on a bare face, so it comes with the colour frames.
-        EXPECT_EQ(placed(s, 1, "el", true), nullptr);
+        EXPECT_EQ(placed(s, 1, "el", Lookup::Optional), nullptr);
         if (l.guide) {
             EXPECT_NE(clipOn(s, 2, l.frames, "el"), nullptr);
         }
-        EXPECT_EQ(placed(s, 2, "el", true) != nullptr, l.guide);
-        EXPECT_EQ(placed(s, 1, "lp", true), nullptr) << "frame 1 is bare";
+        EXPECT_EQ(placed(s, 2, "el", Lookup::Optional) != nullptr, l.guide);
+        EXPECT_EQ(placed(s, 1, "lp", Lookup::Optional), nullptr) << "frame 1 is bare";
         std::vector<Paint> pictures;
         for (int f = 2; f <= l.frames; ++f) {
             const FrameElement* lp = placed(s, f, "lp");

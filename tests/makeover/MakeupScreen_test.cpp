@@ -78,6 +78,13 @@ class MakeupScreenTest : public ::testing::Test {
         s.play("move-to " + path + "\ndown");
         ASSERT_TRUE(s.root().g1) << "the press did not reach the brush at " << path;
     }
+    /// Picks lips in colour 3 and paints their first piece in one stroke.
+    void paintFirstLipPiece() {
+        choose(4, 3);
+        pressBrushOn(hitPiece(4, 0));
+        s.play("move-to " + hitPiece(4, 0) + "\nup");
+        ASSERT_GT(revealedCount(4), 0) << "the stroke painted nothing";
+    }
     /// Listeners on the stage: carrying a brush adds one pointer-move listener, painting a second one and
     /// a pointer-up listener.
     std::size_t stageListeners(const char* type) { return s.runtime().stage().listenerCount(type); }
@@ -120,6 +127,12 @@ TEST_F(MakeupScreenTest, ChoosingAToolAndAColourPicksUpThatToolsBrush) {
     s.play("move 400 590");
     EXPECT_TRUE(s.find("facc2")->filters().empty());
     EXPECT_EQ(s.find("facc4")->filters().size(), 1u) << "the chosen tool keeps its glow";
+    s.play("move-to ipn/slips5");
+    EXPECT_EQ(s.find("ipn/slips5")->filters().size(), 1u) << "a hovered colour glows";
+    s.play("move 400 590");
+    for (int n = 2; n <= 7; ++n)
+        EXPECT_TRUE(s.find("ipn/slips" + std::to_string(n))->filters().empty())
+            << "no colour chosen yet: " << n;
 
     s.play("tap ipn/slips3");
     EXPECT_EQ(s.root().dummc.get(), &brush(4));
@@ -148,12 +161,8 @@ TEST_F(MakeupScreenTest, ChoosingAToolAndAColourPicksUpThatToolsBrush) {
 
 TEST_F(MakeupScreenTest, ChoosingAToolWhileCarryingDropsTheBrushAndKeepsTheLayer) {
     enterMakeup();
-    choose(4, 3);
-    pressBrushOn(hitPiece(4, 0));
-    s.play("move-to " + hitPiece(4, 0));
-    s.play("up");
+    paintFirstLipPiece();
     const int painted = revealedCount(4);
-    ASSERT_GT(painted, 0);
     s.play("tap facc1");
     EXPECT_EQ(brush(4).id, 0);
     EXPECT_FALSE(brush(4).visible());
@@ -188,11 +197,7 @@ TEST_F(MakeupScreenTest, TheSameColourChosenTwiceClearsTheLayer) {
 
 TEST_F(MakeupScreenTest, APressUnderTheBrushOnAnotherColourSwitchesItAndKeepsTheBrushPicture) {
     enterMakeup();
-    choose(4, 3);
-    pressBrushOn(hitPiece(4, 0));
-    s.play("move-to " + hitPiece(4, 0));
-    s.play("up");
-    ASSERT_GT(revealedCount(4), 0);
+    paintFirstLipPiece();
 
     // The brush hides over the panel, and a press always comes with a move to its point. Shown there
     // anyway, with the press straight on the stage, the press reaches the brush itself.
@@ -337,12 +342,29 @@ TEST_F(MakeupScreenTest, TheCarriedBrushHidesOverEveryControl) {
     }
 }
 
+// Next to a control, with the pointer off it but the brush's box reaching over it: the logo and the mute
+// button hide the brush by overlap, the others only when the pointer itself is on them.
+TEST_F(MakeupScreenTest, TheLogoAndMuteHideTheBrushByItsBoxTheOtherControlsByThePointer) {
+    enterMakeup();
+    choose(1, 2);
+    Stage& stage = s.runtime().stage();
+    const std::pair<const char*, bool> controls[] = {{"logo_mc", true}, {"mute_btn", true},
+                                                     {"morbtn", false}, {"nxtfbtn", false},
+                                                     {"facc1", false},  {"ipn", false}};
+    for (const auto& [control, hides] : controls) {
+        SCOPED_TRACE(control);
+        const Rect bounds = s.find(control)->getBounds(&stage);
+        const Point beside{bounds.left() - 2, bounds.y + bounds.height / 2};
+        s.play("move " + std::to_string(beside.x) + " " + std::to_string(beside.y));
+        ASSERT_FALSE(bounds.contains(stage.pointer()));
+        ASSERT_TRUE(brush(1).getBounds(&stage).intersects(bounds)) << "the brush reaches over the control";
+        EXPECT_EQ(brush(1).visible(), !hides);
+    }
+}
+
 TEST_F(MakeupScreenTest, ThePanelsResetBaresOnlyItsOwnLayer) {
     enterMakeup();
-    choose(4, 3);
-    pressBrushOn(hitPiece(4, 0));
-    s.play("move-to " + hitPiece(4, 0));
-    s.play("up");
+    paintFirstLipPiece();
     choose(3, 5);
     s.play("tap ipn/rstbtn");
     EXPECT_EQ(layer(3).currentFrame(), 1);
@@ -451,9 +473,30 @@ TEST_F(MakeupScreenTest, AScreenWithoutItsFaceSaysSoAndPlaysOn) {
     s.root().addlistFun();
     choose(4, 3);
     EXPECT_EQ(s.root().dummyArray.lipFrame, 3);
-    s.play("move 400 300\ndown\nmove 410 310\nup\ntap ipn/rstbtn\ntap nxtfbtn");
+    s.play("move 400 300\ndown\nmove 410 310\nup\ntap ipn/rstbtn");
+    choose(1, 5);
+    s.play("tap nxtfbtn");
     EXPECT_EQ(s.root().currentLabel(), "levelselect");
     EXPECT_EQ(s.root().dollRecords[1].makeUp.lipFrame, 1) << "the reset bared the lips";
+    EXPECT_EQ(s.root().dollRecords[1].makeUp.eyeShadowFrame, 5)
+        << "the chosen frames are stored all the same";
+}
+
+TEST_F(MakeupScreenTest, AScreenWithoutItsControlsNamesThemAndPlaysOn) {
+    enterMakeup();
+    const char* missing[] = {"ipn", "hnt", "nxtfbtn", "facc2", "brush4"};
+    for (const char* name : missing)
+        s.root().removeChild(s.find(name));
+    s.root().enterMakeupScreen();
+    for (const char* name : missing)
+        EXPECT_EQ(s.count("makeup: the screen has no \"" + std::string(name) + "\"; it plays on without it"),
+                  1)
+            << name;
+    EXPECT_EQ(s.count("makeup: the screen has no \"facc1\"; it plays on without it"), 0);
+    s.root().addlistFun();
+    s.play("tap facc4");
+    EXPECT_EQ(s.frameOf("facc4"), 2);
+    EXPECT_FALSE(s.find("rstbtn")->visible()) << "the root's reset goes with the first tool, panel or not";
 }
 
 // The README's script: from the title through all six cosmetics to the wardrobe (its pictures left out).

@@ -3,8 +3,8 @@
 #include "BuildSettings.h"
 #include "platform/display/ClassInfo.h"
 #include "platform/media/SoundFile.h"
-#include "platform/timeline/ClipLibrary.h"
 #include "shell/GameClasses.h"
+#include "support/ArtLibrary.h"
 
 #include <gtest/gtest.h>
 
@@ -13,39 +13,21 @@
 namespace tav::game {
 namespace {
 
-class ShellLibraryTest : public ::testing::Test {
+using test::clipOn;
+using test::placed;
+
+class ShellLibraryTest : public test::ArtLibraryTest {
   protected:
     static void SetUpTestSuite() {
-        library = ClipLibrary::make();
-        auto loaded = library->loadDirectory(std::string(settings::ASSET_DIR) + "/clips");
-        ASSERT_TRUE(loaded.ok()) << loaded.error;
+        ArtLibraryTest::SetUpTestSuite();
         registerGameClasses();
     }
-    static void TearDownTestSuite() { library.reset(); }
     // Every test starts from the root symbol: without it there is nothing to look at.
     void SetUp() override {
         ASSERT_NE(library->find(ROOT_SYMBOL), nullptr) << "no root symbol in the library";
     }
     static const Symbol& rootSymbol() { return *library->find(ROOT_SYMBOL); }
 
-    /// The element named `name` on `frame` of `symbol`; fails the test when there is none (null).
-    static const FrameElement* placed(const Symbol& symbol, int frame, std::string_view name) {
-        for (const FrameElement& e : symbol.elementsOf(frame))
-            if (e.name == name) return &e;
-        ADD_FAILURE() << symbol.name << " has no \"" << name << "\" on frame " << frame;
-        return nullptr;
-    }
-    /// The symbol of the clip named `name` on frames `from` to `to`, one placement throughout.
-    static const Symbol* clipOn(const Symbol& symbol, int from, int to, std::string_view name) {
-        const FrameElement* first = placed(symbol, from, name);
-        if (!first || first->kind != ElementKind::Clip) return nullptr;
-        for (int f = from + 1; f <= to; ++f) {
-            const FrameElement* e = placed(symbol, f, name);
-            if (!e) return nullptr;
-            EXPECT_EQ(e->placementId, first->placementId) << name << " must stay one object to frame " << f;
-        }
-        return first->symbol;
-    }
     /// Fails fatally for a missing symbol: call it through ASSERT_NO_FATAL_FAILURE before using the symbol.
     static void expectClip(const Symbol* s, std::string_view className, int minFrames) {
         ASSERT_NE(s, nullptr);
@@ -56,10 +38,7 @@ class ShellLibraryTest : public ::testing::Test {
             EXPECT_TRUE(s->stopFrames.empty()) << s->name << ": its class decides where it stops";
         }
     }
-
-    static std::shared_ptr<ClipLibrary> library;
 };
-std::shared_ptr<ClipLibrary> ShellLibraryTest::library;
 
 TEST_F(ShellLibraryTest, TheRootHasEightFramesWithTheScreensLabels) {
     const Symbol* root = library->find(ROOT_SYMBOL);
@@ -151,7 +130,7 @@ TEST_F(ShellLibraryTest, TheLaterScreensCarryTheControlsTheirWiringNames) {
 }
 
 TEST_F(ShellLibraryTest, TheMakeupScreensLayersAndBrushesAreMadeOfRegisteredClasses) {
-    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol& root = rootSymbol();
     const Symbol* face = clipOn(root, 5, 5, "doll");
     ASSERT_NE(face, nullptr);
     const Symbol* tat = clipOn(*face, 1, 1, "tat");

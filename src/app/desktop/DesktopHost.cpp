@@ -193,12 +193,21 @@ int DesktopHost::run() {
     layOut();
     if (ads) window.setOverlay([&](SDL_Renderer* sdl) { ads->draw(sdl); });
     bool presentDue = true;
-    runtime.setRenderer([&](Stage& stage) {
+    auto draw = [&](Stage& stage) {
         const std::vector<PixelRect>& changed = renderer.render(stage);
         if (changed.empty()) return; // nothing to upload, and the shown frame is still right
         window.upload(renderer.frame(), changed);
         presentDue = true;
-    });
+    };
+    runtime.setRenderer(draw);
+
+    // The first frame goes on screen before the first tick, whose timers start the music and so open the
+    // audio device: the window shows the game at once, and what that frame does not need comes after it.
+    draw(runtime.stage());
+    if (ads) ads->render(screen);
+    window.present();
+    presentDue = false;
+    if (_options.firstFrameShown) _options.firstFrameShown();
 
     // Takes the window's events; false when the window was closed. The player's input goes to the game
     // (through the recorder when recording) only while no script plays.

@@ -32,6 +32,8 @@ struct DesktopOptions {
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the
     /// host through it. The host stops after the frame in which the runtime's application asked to exit.
     std::function<void(Runtime&, std::uint64_t frames)> afterFrame;
+    /// Called once the first frame is on screen (before the first tick); benchmarks time the start by it.
+    std::function<void()> firstFrameShown;
 };
 
 } // namespace tav::app

@@ -26,7 +26,11 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
         error = SDL_GetError();
         return false;
     }
-    _renderer = SDL_CreateRenderer(_window, -1, 0);
+    // Every pixel is drawn on the CPU, so SDL's software renderer is all the window needs: the default one
+    // loads the OpenGL driver (most of the process's memory and start-up time) for nothing. The hint keeps
+    // SDL from backing the window's surface with an OpenGL texture behind the software renderer's back.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) {
         error = SDL_GetError();
         return false;

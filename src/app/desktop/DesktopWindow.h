@@ -1,5 +1,6 @@
 #pragma once
 // The SDL side of the desktop host: the window, a streaming texture of the rendered frame, and the cursor.
+// The window draws through SDL's software renderer (no OpenGL): the frame is CPU-drawn already.
 #include "platform/display/Bitmap.h"
 #include "platform/render/StageRenderer.h"
 

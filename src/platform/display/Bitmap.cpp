@@ -25,14 +25,11 @@ void BitmapData::fill(std::uint32_t argb) {
 }
 
 void Bitmap::setBitmapData(std::shared_ptr<BitmapData> data) {
-    _data = std::move(data);
-    invalidate();
+    replaceDrawnField(_data, std::move(data));
 }
 
 void Bitmap::setSmoothing(bool v) {
-    if (_smoothing == v) return;
-    _smoothing = v;
-    invalidate();
+    setDrawnField(_smoothing, v);
 }
 
 void Bitmap::collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKind kind) const {

@@ -31,6 +31,7 @@ class Bitmap : public DisplayObject {
     TAV_CLASS(Bitmap, DisplayObject, "platform.display")
 
   public:
+    RenderKind renderKind() const override { return RenderKind::Bitmap; }
     Bitmap() = default;
     explicit Bitmap(std::shared_ptr<BitmapData> data) : _data(std::move(data)) {}
 

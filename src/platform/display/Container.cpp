@@ -4,6 +4,7 @@
 #include "platform/io/DebugLog.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tav {
 
@@ -159,14 +160,42 @@ void Container::stopDrag() {
     if (Stage* s = stage()) s->endDrag();
 }
 
+const std::optional<Rect>& Container::hitBounds() const {
+    if (_hitBoundsValid) return _hitBounds;
+    BoundsBuilder bb;
+    for (const auto& c : _children) {
+        if (c->maskedObject()) continue;
+        if (const Container* inner = c->asContainer()) {
+            if (const auto& b = inner->hitBounds()) bb.add(c->matrix().applyRect(*b));
+        } else {
+            c->collectBounds(bb, c->matrix(), BoundsKind::WithStrokes);
+        }
+    }
+    _hitBounds.reset();
+    if (bb.any()) {
+        // A margin for rounding: the point comes through the inverse, the box through the matrix.
+        const Rect r = bb.rect();
+        const double m = 1e-6 * (1 + std::abs(r.x) + std::abs(r.y) + r.width + r.height);
+        _hitBounds = Rect{r.x - m, r.y - m, r.width + 2 * m, r.height + 2 * m};
+    }
+    _hitBoundsValid = true;
+    return _hitBounds;
+}
+
+bool Container::mayContain(Point local) const {
+    const auto& b = hitBounds();
+    return b && b->contains(local);
+}
+
 DisplayObject* Container::pointerTarget(Point local, Point stagePoint) {
+    if (!mayContain(local)) return nullptr;
     if (!_mouseChildren)
         return (_mouseEnabled && visibleShapeContainsChildren(local, stagePoint)) ? this : nullptr;
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         DisplayObject& child = **it;
         if (!child.visible() || child.maskedObject()) continue;
         if (child.mask() && !child.mask()->hitTestPoint(stagePoint.x, stagePoint.y, true)) continue;
-        Point childLocal = child.matrix().inverted().apply(local);
+        Point childLocal = child.inverseMatrix().apply(local);
         if (Container* c = child.asContainer()) {
             if (DisplayObject* t = c->pointerTarget(childLocal, stagePoint)) return t;
         } else if (_mouseEnabled && child.shapeContains(childLocal)) {
@@ -179,7 +208,7 @@ DisplayObject* Container::pointerTarget(Point local, Point stagePoint) {
 bool Container::visibleShapeContainsChildren(Point local, Point stagePoint) const {
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         const DisplayObject& child = **it;
-        if (child.visibleShapeContains(child.matrix().inverted().apply(local), stagePoint)) return true;
+        if (child.visibleShapeContains(child.inverseMatrix().apply(local), stagePoint)) return true;
     }
     return false;
 }
@@ -195,7 +224,7 @@ bool Container::shapeContains(Point local) const {
     for (auto it = _children.rbegin(); it != _children.rend(); ++it) {
         const DisplayObject& child = **it;
         if (child.maskedObject()) continue;
-        if (child.shapeContains(child.matrix().inverted().apply(local))) return true;
+        if (child.shapeContains(child.inverseMatrix().apply(local))) return true;
     }
     return false;
 }

@@ -12,6 +12,7 @@ class Container : public DisplayObject {
     TAV_CLASS(Container, DisplayObject, "platform.display")
 
   public:
+    RenderKind renderKind() const override { return RenderKind::Container; }
     Container() = default;
     ~Container() override;
     Container* asContainer() override { return this; }
@@ -75,12 +76,18 @@ class Container : public DisplayObject {
 
   private:
     bool visibleShapeContainsChildren(Point local, Point stagePoint) const;
+    /// Whether `local` may fall on any child's geometry (with strokes, hidden children too): a cached
+    /// box that lets a hit test pass a whole container by at once.
+    bool mayContain(Point local) const;
+    /// The children's geometry in this container's coordinates, kept until something below changes.
+    const std::optional<Rect>& hitBounds() const;
     void insertChild(const std::shared_ptr<DisplayObject>& child, int index);
     std::vector<std::shared_ptr<DisplayObject>> _children;
     bool _mouseEnabled = true;
     bool _mouseChildren = true;
     bool _buttonMode = false;
     bool _useHandCursor = true;
+    mutable std::optional<Rect> _hitBounds; ///< none: no child draws anything
 };
 
 /// Calls `fn` on `root` and every object below it, parents before children, children in index order.

@@ -57,28 +57,20 @@ DisplayObject* DisplayObject::root() const {
 }
 
 void DisplayObject::setX(double v) {
-    if (_x == v) return;
-    _x = v;
-    invalidate();
+    setDrawnField(_x, v);
 }
 void DisplayObject::setY(double v) {
-    if (_y == v) return;
-    _y = v;
-    invalidate();
+    setDrawnField(_y, v);
 }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 void DisplayObject::setScaleX(double v) {
-    if (_scaleX == v) return;
-    _scaleX = v;
-    invalidate();
+    setDrawnField(_scaleX, v);
 }
 void DisplayObject::setScaleY(double v) {
-    if (_scaleY == v) return;
-    _scaleY = v;
-    invalidate();
+    setDrawnField(_scaleY, v);
 }
 
 double DisplayObject::rotation() const {
@@ -129,22 +121,15 @@ Matrix DisplayObject::concatenatedMatrix() const {
 }
 
 void DisplayObject::setAlpha(double v) {
-    v = std::clamp(v, 0.0, 1.0);
-    if (_alpha == v) return;
-    _alpha = v;
-    invalidate();
+    setDrawnField(_alpha, std::clamp(v, 0.0, 1.0));
 }
 
 void DisplayObject::setVisible(bool v) {
-    if (_visible == v) return;
-    _visible = v;
-    invalidate();
+    setDrawnField(_visible, v);
 }
 
 void DisplayObject::setCacheAsBitmap(bool v) {
-    if (_cacheAsBitmap == v) return;
-    _cacheAsBitmap = v;
-    invalidate();
+    setDrawnField(_cacheAsBitmap, v);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -165,8 +150,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
 }
 
 void DisplayObject::setFilters(std::vector<Filter> filters) {
-    _filters = std::move(filters);
-    invalidate();
+    replaceDrawnField(_filters, std::move(filters));
 }
 
 Point DisplayObject::localToGlobal(Point p) const {
@@ -257,6 +241,18 @@ void DisplayObject::invalidate() {
     _dirty = true;
     for (Container* p = _parent; p && !p->_dirtyBelow; p = p->_parent)
         p->_dirtyBelow = true;
+    _inverseValid = false;
+    _hitBoundsValid = false;
+    for (DisplayObject* p = _parent; p && p->_hitBoundsValid; p = p->_parent)
+        p->_hitBoundsValid = false;
+}
+
+const Matrix& DisplayObject::inverseMatrix() const {
+    if (!_inverseValid) {
+        _inverse = matrix().inverted();
+        _inverseValid = true;
+    }
+    return _inverse;
 }
 
 void DisplayObject::collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const {

@@ -6,8 +6,10 @@
 #include "platform/display/Filters.h"
 #include "platform/events/EventDispatcher.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tav {
@@ -16,6 +18,9 @@ class Clip;
 class Container;
 class Stage;
 class EnterFrameList;
+
+/// What a renderer draws for an object: its children, or one kind of leaf.
+enum class RenderKind : std::uint8_t { Container, Shape, Text, Bitmap, Other };
 
 /// Which geometry a bounds query collects.
 enum class BoundsKind { Fill, WithStrokes };
@@ -31,6 +36,8 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     virtual Container* asContainer() { return nullptr; }
     virtual const Container* asContainer() const { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
+    /// What the renderer draws for this object, read once per object when the renderer records it.
+    virtual RenderKind renderKind() const { return RenderKind::Other; }
 
     DisplayObject();
     ~DisplayObject() override;
@@ -60,6 +67,9 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void setRotation(double degrees);
     /// The full transform into the parent's coordinates; setting it keeps skew exactly.
     Matrix matrix() const;
+    /// The inverse of matrix(), kept until the object next changes (hit tests invert every object they
+    /// pass).
+    const Matrix& inverseMatrix() const;
     void setMatrix(const Matrix& m);
     /// The transform into the outermost ancestor's coordinates (the stage's when on stage).
     Matrix concatenatedMatrix() const;
@@ -120,6 +130,19 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void invalidate();
 
   protected:
+    /// Sets a field that changes what is drawn: nothing happens when it already holds the value, otherwise
+    /// the value and invalidate() go together, so that no setter can forget to mark its object changed.
+    template <class T, class V> void setDrawnField(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        invalidate();
+    }
+    /// The same for values not worth comparing (a whole style, shared art): always marks the change.
+    template <class T, class V> void replaceDrawnField(T& field, V&& value) {
+        field = std::forward<V>(value);
+        invalidate();
+    }
+
     void collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const override;
     std::shared_ptr<EventDispatcher> selfReference() override;
     void listenersChanged(const std::string& type) override;
@@ -144,6 +167,13 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     std::vector<Filter> _filters;
     bool _dirty = true;
     bool _dirtyBelow = false;
+    mutable bool _inverseValid = false;
+    mutable Matrix _inverse;
+
+  protected:
+    /// For containers: whether their cached hit bounds still hold. Every change drops it on the object and
+    /// its ancestors, so a container whose bounds hold has children whose bounds hold.
+    mutable bool _hitBoundsValid = false;
 };
 
 } // namespace tav

@@ -15,8 +15,7 @@ void ShapeContent::computeBounds() {
 }
 
 void Shape::setContent(std::shared_ptr<const ShapeContent> content) {
-    _content = std::move(content);
-    invalidate();
+    replaceDrawnField(_content, std::move(content));
 }
 
 void Shape::addGraphic(ShapeGraphic graphic) {

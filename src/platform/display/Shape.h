@@ -31,6 +31,7 @@ class Shape : public DisplayObject {
     TAV_CLASS(Shape, DisplayObject, "platform.display")
 
   public:
+    RenderKind renderKind() const override { return RenderKind::Shape; }
     Shape() = default;
     explicit Shape(std::shared_ptr<const ShapeContent> content) : _content(std::move(content)) {}
 

@@ -7,6 +7,8 @@
 
 namespace tav {
 
+class SurfaceCache;
+
 /// How the host fits the stage's design size to the screen.
 enum class ScaleMode { ExactFit, ShowAll, NoBorder, NoScale };
 
@@ -45,6 +47,11 @@ class Stage : public Container {
     /// Every shown leaf object (shapes, text, bitmaps) under the stage point, back to front.
     std::vector<DisplayObject*> getObjectsUnderPoint(Point p);
 
+    /// The pieces of drawing kept by the renderer that draws this stage, for one-off pictures of its
+    /// objects to share (null when no renderer has drawn it).
+    const std::shared_ptr<SurfaceCache>& renderCache() const { return _renderCache; }
+    void setRenderCache(std::shared_ptr<SurfaceCache> cache) { _renderCache = std::move(cache); }
+
     void beginDrag(Container& object, bool lockCenter, std::optional<Rect> limits);
     /// Ends the drag that runs, whichever object it moves (there is one pointer).
     void endDrag();
@@ -68,6 +75,7 @@ class Stage : public Container {
     bool _dragLockCenter = false;
     Point _dragOffset;
     std::optional<Rect> _dragLimits;
+    std::shared_ptr<SurfaceCache> _renderCache;
 };
 
 } // namespace tav

@@ -3,14 +3,11 @@
 namespace tav {
 
 void Text::setText(std::string text) {
-    if (_text == text) return;
-    _text = std::move(text);
-    invalidate();
+    setDrawnField(_text, std::move(text));
 }
 
 void Text::setStyle(TextStyle style) {
-    _style = std::move(style);
-    invalidate();
+    replaceDrawnField(_style, std::move(style));
 }
 
 void Text::collectBounds(BoundsBuilder& bounds, const Matrix& toTarget, BoundsKind kind) const {

@@ -26,6 +26,7 @@ class Text : public DisplayObject {
     TAV_CLASS(Text, DisplayObject, "platform.display")
 
   public:
+    RenderKind renderKind() const override { return RenderKind::Text; }
     Text() = default;
     Text(std::string text, TextStyle style) : _text(std::move(text)), _style(std::move(style)) {}
 

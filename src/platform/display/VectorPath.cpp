@@ -1,6 +1,7 @@
 #include "platform/display/VectorPath.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace tav {
@@ -119,7 +120,30 @@ int windingNumber(const std::vector<Point>& pts, Point p) {
 
 void VectorPath::invalidate() {
     _boundsValid = false;
+    _hashValid = false;
     _polygonsValid = false;
+}
+
+std::uint64_t VectorPath::contentHash() const {
+    if (_hashValid) return _hash;
+    // FNV-1a over each command's kind and coordinate bits.
+    std::uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (i * 8)) & 0xFF;
+            h *= 1099511628211ull;
+        }
+    };
+    for (const PathCommand& c : _commands) {
+        mix(static_cast<std::uint64_t>(c.kind));
+        for (const Point& p : {c.p1, c.p2, c.p3}) {
+            mix(std::bit_cast<std::uint64_t>(p.x));
+            mix(std::bit_cast<std::uint64_t>(p.y));
+        }
+    }
+    _hash = h;
+    _hashValid = true;
+    return h;
 }
 
 void VectorPath::moveTo(double x, double y) {

@@ -2,6 +2,7 @@
 // Vector path geometry: lines, quadratic and cubic béziers in subpaths, with exact bounds and hit tests.
 #include "platform/core/Geometry.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace tav {
@@ -51,6 +52,10 @@ class VectorPath {
     /// repeated as a point. Subpaths made of a lone move are left out.
     const std::vector<std::vector<Point>>& polygons() const;
 
+    /// A hash of the command list (cached like the bounds), so that renderers can key what they keep of a
+    /// path without comparing whole paths first.
+    std::uint64_t contentHash() const;
+
     /// Whether p is inside the fill; every subpath counts as closed. Points exactly on an edge may fall
     /// either way.
     bool fillContains(Point p, FillRule rule) const;
@@ -72,6 +77,9 @@ class VectorPath {
     mutable bool _boundsValid = false;
     mutable Rect _bounds{};
     mutable bool _hasGeometry = false;
+
+    mutable bool _hashValid = false;
+    mutable std::uint64_t _hash = 0;
 
     mutable bool _polygonsValid = false;
     mutable std::vector<std::vector<Point>> _polygons;

@@ -1,6 +1,7 @@
 #include "platform/render/CairoPainter.h"
 
 #include "platform/display/Bitmap.h"
+#include "platform/render/CairoSurfaceCache.h"
 #include "platform/render/Glow.h"
 #include "platform/render/GradientFill.h"
 
@@ -57,39 +58,6 @@ bool setColor(cairo_t* cr, const Paint& paint, double opacity) {
     cairo_set_source_rgba(cr, channel(c->rgb, 16), channel(c->rgb, 8), channel(c->rgb, 0),
                           std::clamp(c->alpha, 0.0, 1.0) * opacity);
     return true;
-}
-
-void buildPath(cairo_t* cr, const VectorPath& path) {
-    cairo_new_path(cr);
-    Point cur{}, start{};
-    for (const PathCommand& c : path.commands()) {
-        switch (c.kind) {
-        case PathCommand::Kind::Move:
-            cairo_move_to(cr, c.p1.x, c.p1.y);
-            cur = start = c.p1;
-            break;
-        case PathCommand::Kind::Line:
-            cairo_line_to(cr, c.p1.x, c.p1.y);
-            cur = c.p1;
-            break;
-        case PathCommand::Kind::Quad: {
-            // The cubic with the same curve: controls two thirds of the way to the quadratic's control.
-            Point c1{cur.x + 2.0 / 3.0 * (c.p1.x - cur.x), cur.y + 2.0 / 3.0 * (c.p1.y - cur.y)};
-            Point c2{c.p2.x + 2.0 / 3.0 * (c.p1.x - c.p2.x), c.p2.y + 2.0 / 3.0 * (c.p1.y - c.p2.y)};
-            cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, c.p2.x, c.p2.y);
-            cur = c.p2;
-            break;
-        }
-        case PathCommand::Kind::Cubic:
-            cairo_curve_to(cr, c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y);
-            cur = c.p3;
-            break;
-        case PathCommand::Kind::Close:
-            cairo_close_path(cr);
-            cur = start;
-            break;
-        }
-    }
 }
 
 std::string familyFor(const std::string& font) {
@@ -163,6 +131,7 @@ struct CairoPainter::Impl {
     };
 
     BitmapData& target;
+    std::shared_ptr<SurfaceCache> cache;
     cairo_surface_t* surface = nullptr;
     cairo_t* base = nullptr;
     std::vector<Layer> layers;
@@ -174,7 +143,8 @@ struct CairoPainter::Impl {
     cairo_font_options_t* fontOptions = nullptr;
     std::map<std::string, cairo_font_face_t*> faces;
 
-    explicit Impl(BitmapData& t) : target(t) {
+    Impl(BitmapData& t, std::shared_ptr<SurfaceCache> c) : target(t), cache(std::move(c)) {
+        if (!cache) cache = std::make_shared<SurfaceCache>();
         surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.data()),
                                                       CAIRO_FORMAT_ARGB32, t.width(), t.height(), t.stride());
         base = cairo_create(surface);
@@ -256,30 +226,37 @@ struct CairoPainter::Impl {
         gradientSurface = nullptr;
     }
 
-    // The device pixels the path just built on `cr` can touch, `reach` pixels around it.
-    PixelBox deviceExtents(cairo_t* cr, double reach) const {
-        double x0, y0, x1, y1;
-        cairo_identity_matrix(cr); // the path is kept in device space
-        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-        const cairo_matrix_t m = toCairo(transform);
-        cairo_set_matrix(cr, &m);
-        return PixelBox::covering(Rect{x0 - reach, y0 - reach, x1 - x0 + 2 * reach, y1 - y0 + 2 * reach});
-    }
     PixelBox frame() const { return {0, 0, target.width(), target.height()}; }
     // What the current surface covers in a picture drawn whole.
     PixelBox whole() const { return layers.empty() ? frame() : layers.back().whole; }
     PixelBox shownBox() const { return layers.empty() ? clip : layers.back().box; }
 
-    // The source for a fill of the path just built; false when there is nothing to draw.
-    bool setSource(cairo_t* cr, const Paint& paint, double opacity, double reach) {
+    // Paints the path's coverage over `box` (device pixels, as large as in a picture drawn whole) with the
+    // paint, or adds it to the open mask. Coverage and gradients come from the cache: the same pieces
+    // whichever band is drawn, so that a band holds exactly the pixels of a full redraw.
+    void paintCoverage(cairo_t* cr, const VectorPath& path, const CoverageSpec& spec, const Paint& paint,
+                       double opacity, const PixelBox& box) {
+        if (!box.intersects(shownBox())) return;
+        SurfaceCache::Impl& pieces = cache->impl();
+        cairo_surface_t* coverage = pieces.coverage(path, transform, spec, box);
+        if (!coverage) return;
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        bool drawn = true;
         if (masking()) {
             cairo_set_source_rgba(cr, 0, 0, 0, 1);
-            return true;
+        } else if (isGradient(paint)) {
+            cairo_surface_t* g = pieces.gradient(paint, transform, opacity, box);
+            drawn = g != nullptr;
+            if (drawn) {
+                cairo_set_source_surface(cr, g, 0, 0);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+            }
+        } else {
+            drawn = setColor(cr, paint, opacity);
         }
-        if (opacity <= 0) return false;
-        if (!isGradient(paint)) return setColor(cr, paint, opacity);
-        const PixelBox box = deviceExtents(cr, reach);
-        return setGradientIn(cr, paint, opacity, box, shownBox());
+        if (drawn) cairo_mask_surface(cr, coverage, 0, 0);
+        cairo_restore(cr);
     }
 
     cairo_font_face_t* face(const TextStyle& style) {
@@ -294,7 +271,8 @@ struct CairoPainter::Impl {
     }
 };
 
-CairoPainter::CairoPainter(BitmapData& target) : _impl(std::make_unique<Impl>(target)) {}
+CairoPainter::CairoPainter(BitmapData& target, std::shared_ptr<SurfaceCache> cache)
+    : _impl(std::make_unique<Impl>(target, std::move(cache))) {}
 CairoPainter::~CairoPainter() = default;
 
 void CairoPainter::beginClip(const PixelBox& clip, std::optional<std::uint32_t> background) {
@@ -333,71 +311,29 @@ void CairoPainter::setTransform(const Matrix& toDevice) {
 void CairoPainter::fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) {
     if (path.empty()) return;
     cairo_t* cr = _impl->current();
-    if (!cr) return;
-    buildPath(cr, path);
-    if (!_impl->setSource(cr, paint, opacity, 1)) {
-        cairo_new_path(cr);
-        return;
-    }
-    cairo_set_fill_rule(cr, rule == FillRule::EvenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
-    cairo_fill(cr);
-    _impl->dropGradient(cr);
+    if (!cr || (!_impl->masking() && (opacity <= 0 || !isPainted(paint)))) return;
+    const PixelBox box =
+        PixelBox::covering(_impl->transform.applyRect(path.bounds())).intersected(_impl->whole());
+    _impl->paintCoverage(cr, path, CoverageSpec::fill(rule), paint, opacity, box);
 }
 
 void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, double opacity) {
     if (path.empty() || !(stroke.width > 0)) return;
     cairo_t* cr = _impl->current();
-    if (!cr) return;
-    const bool masking = _impl->masking();
-    if (!masking && (opacity <= 0 || !isPainted(stroke.paint))) return;
-    // cairo leaves out the parts of round joins and caps that it judges outside the clip, which changes the
-    // rows next to a band's edge. So a stroke is drawn unclipped into a surface of its own, as large as it
-    // is in a picture drawn whole, and that surface is composited under the clip.
-    // The reach in device pixels: the pen's half width under the transform's largest stretch.
+    if (!cr || (!_impl->masking() && (opacity <= 0 || !isPainted(stroke.paint)))) return;
+    // cairo leaves out the parts of round joins and caps that it judges outside the clip, which would
+    // change the rows next to a band's edge; a stroke's coverage is made unclipped, as large as it is in a
+    // picture drawn whole. The reach in device pixels: the pen's half width under the transform's largest
+    // stretch.
     const Matrix& t = _impl->transform;
     const double stretch = std::sqrt(std::max(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d)) +
                            std::sqrt(std::min(t.a * t.a + t.b * t.b, t.c * t.c + t.d * t.d));
-    buildPath(cr, path);
+    const double reach = strokeReach(stroke) * stretch + 1;
+    const Rect b = t.applyRect(path.bounds());
     const PixelBox box =
-        _impl->deviceExtents(cr, strokeReach(stroke) * stretch + 1).intersected(_impl->whole());
-    cairo_new_path(cr);
-    if (!box.intersects(_impl->shownBox())) return;
-    cairo_surface_t* s = cairo_image_surface_create(masking ? CAIRO_FORMAT_A8 : CAIRO_FORMAT_ARGB32,
-                                                    box.width(), box.height());
-    cairo_surface_set_device_offset(s, -box.x0, -box.y0);
-    cairo_t* sc = cairo_create(s);
-    const cairo_matrix_t m = toCairo(_impl->transform);
-    cairo_set_matrix(sc, &m);
-    bool drawn = true;
-    if (masking)
-        cairo_set_source_rgba(sc, 0, 0, 0, 1);
-    else if (isGradient(stroke.paint))
-        drawn = _impl->setGradientIn(sc, stroke.paint, opacity, box, box);
-    else
-        drawn = setColor(sc, stroke.paint, opacity);
-    if (drawn) {
-        buildPath(sc, path);
-        cairo_set_line_width(sc, stroke.width);
-        cairo_set_line_cap(sc, stroke.cap == LineCap::Butt     ? CAIRO_LINE_CAP_BUTT
-                               : stroke.cap == LineCap::Square ? CAIRO_LINE_CAP_SQUARE
-                                                               : CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(sc, stroke.join == LineJoin::Miter   ? CAIRO_LINE_JOIN_MITER
-                                : stroke.join == LineJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
-                                                                 : CAIRO_LINE_JOIN_ROUND);
-        cairo_set_miter_limit(sc, std::max(1.0, stroke.miterLimit));
-        cairo_stroke(sc);
-        _impl->dropGradient(sc);
-    }
-    cairo_destroy(sc);
-    if (drawn) {
-        cairo_surface_flush(s);
-        cairo_save(cr);
-        cairo_identity_matrix(cr);
-        cairo_set_source_surface(cr, s, 0, 0);
-        cairo_paint(cr);
-        cairo_restore(cr);
-    }
-    cairo_surface_destroy(s);
+        PixelBox::covering(Rect{b.x - reach, b.y - reach, b.width + 2 * reach, b.height + 2 * reach})
+            .intersected(_impl->whole());
+    _impl->paintCoverage(cr, path, CoverageSpec::stroke(stroke), stroke.paint, opacity, box);
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {
@@ -461,6 +397,10 @@ void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double o
 
 PixelBox CairoPainter::frameBox() const {
     return _impl->frame();
+}
+
+SurfaceCache& CairoPainter::cache() const {
+    return *_impl->cache;
 }
 
 void CairoPainter::beginLayer(const PixelBox& bounds, const PixelBox& whole) {

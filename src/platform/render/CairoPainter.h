@@ -10,11 +10,14 @@ namespace tav {
 
 class BitmapData;
 
+class SurfaceCache;
+
 /// Paints into a BitmapData (premultiplied ARGB32), which must outlive the painter. Drawing happens only
-/// between beginClip() and endClip().
+/// between beginClip() and endClip(). Pieces of drawing are kept in `cache` (a cache of its own when
+/// none is given), which painters of the same pictures may share.
 class CairoPainter final : public Painter {
   public:
-    explicit CairoPainter(BitmapData& target);
+    explicit CairoPainter(BitmapData& target, std::shared_ptr<SurfaceCache> cache = nullptr);
     ~CairoPainter() override;
     CairoPainter(const CairoPainter&) = delete;
     CairoPainter& operator=(const CairoPainter&) = delete;
@@ -25,6 +28,7 @@ class CairoPainter final : public Painter {
     void endClip();
     /// The whole target, in device pixels.
     PixelBox frameBox() const;
+    SurfaceCache& cache() const;
 
     void setTransform(const Matrix& toDevice) override;
     void fillPath(const VectorPath& path, FillRule rule, const Paint& paint, double opacity) override;

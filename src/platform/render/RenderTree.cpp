@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <unordered_map>
@@ -19,11 +21,7 @@ namespace {
 using Kind = RenderNode::Kind;
 
 Kind kindOf(const DisplayObject& o) {
-    if (o.asContainer()) return Kind::Container;
-    if (dynamic_cast<const Shape*>(&o)) return Kind::Shape;
-    if (dynamic_cast<const Text*>(&o)) return Kind::Text;
-    if (dynamic_cast<const Bitmap*>(&o)) return Kind::Bitmap;
-    return Kind::Other;
+    return o.renderKind();
 }
 
 // How far a stroke can reach beyond its path: half the width, more for miter joins and square caps.
@@ -153,6 +151,26 @@ bool needsLayerForAlpha(const RenderNode& n) {
     return parts > 1;
 }
 
+// Marks the members of one longest strictly increasing subsequence of `v` (patience sorting, n log n).
+std::vector<bool> longestIncreasingRun(const std::vector<std::size_t>& v) {
+    std::vector<std::size_t> tails;                     // index in v of the last element of each run length
+    std::vector<std::ptrdiff_t> previous(v.size(), -1); // the element before each one in its best run
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        auto at = std::lower_bound(tails.begin(), tails.end(), v[i],
+                                   [&v](std::size_t t, std::size_t value) { return v[t] < value; });
+        if (at != tails.begin()) previous[i] = static_cast<std::ptrdiff_t>(*(at - 1));
+        if (at == tails.end())
+            tails.push_back(i);
+        else
+            *at = i;
+    }
+    std::vector<bool> member(v.size(), false);
+    for (std::ptrdiff_t i = tails.empty() ? -1 : static_cast<std::ptrdiff_t>(tails.back()); i >= 0;
+         i = previous[i])
+        member[i] = true;
+    return member;
+}
+
 } // namespace
 
 RenderNode::~RenderNode() {
@@ -173,8 +191,9 @@ RenderTree::~RenderTree() {
 
 void RenderTree::build() {
     _visited = 0;
-    rebuild(_root, *_root.object, _rootToDevice, true);
+    rebuild(_root, *_root.object, _rootToDevice, Role::Root);
     consumeMasks();
+    checkInDebugBuilds();
 }
 
 Matrix RenderTree::maskWorldOf(const DisplayObject& mask) const {
@@ -201,7 +220,8 @@ void RenderTree::setMasked(RenderNode& n, bool masked) {
     }
 }
 
-void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, bool isRoot) {
+void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, Role role) {
+    const bool isRoot = role == Role::Root;
     ++_visited;
     n.children.clear();
     setMasked(n, false);
@@ -253,7 +273,7 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
         n.children.reserve(c->children().size());
         for (const auto& child : c->children()) {
             auto node = std::make_unique<RenderNode>();
-            rebuild(*node, *child, n.world, false);
+            rebuild(*node, *child, n.world, Role::Child);
             n.children.push_back(std::move(node));
         }
     } else if (auto local = leafBounds(o, n.kind, false)) {
@@ -300,15 +320,16 @@ void RenderTree::update(std::vector<PixelBox>& damage) {
     DisplayObject& root = *_root.object;
     if (root.isDirty() || root.hasDirtyDescendant()) {
         if (root.asContainer()) {
-            updateNode(_root, _rootToDevice, {}, true);
+            updateNode(_root, _rootToDevice, {}, Role::Root);
         } else {
             addDamage(_root.region, {});
-            rebuild(_root, root, _rootToDevice, true);
+            rebuild(_root, root, _rootToDevice, Role::Root);
             addDamage(_root.region, {});
         }
     }
     consumeMasks();
     _damage = nullptr;
+    checkInDebugBuilds();
 }
 
 void RenderTree::consumeMasks() {
@@ -337,14 +358,15 @@ RenderTree::Change RenderTree::ownChange(const RenderNode& n, const DisplayObjec
     return Change::None;
 }
 
-void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, bool isRoot) {
+void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, Role role) {
+    const bool isRoot = role == Role::Root;
     ++_visited;
     DisplayObject& o = *n.object;
     if (!isRoot && (o.isDirty() || n.forceRebuild)) {
         const Change change = n.kind == Kind::Container ? ownChange(n, o) : Change::All;
         if (change == Change::All) {
             addDamage(n.region, margin);
-            rebuild(n, o, parentWorld, false);
+            rebuild(n, o, parentWorld, Role::Child);
             addDamage(n.region, margin);
             return;
         }
@@ -364,7 +386,7 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
         diffChildren(n, *o.asContainer(), inner);
     } else {
         for (auto& c : n.children)
-            if (flagged(*c)) updateNode(*c, n.world, inner, false);
+            if (flagged(*c)) updateNode(*c, n.world, inner, Role::Child);
     }
     computeRegion(n);
     // A layer is as wide as its content, and cairo's edge pixels depend a little on how wide the surface
@@ -408,11 +430,11 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         if (auto i = find(child.get())) {
             std::unique_ptr<RenderNode> node = std::move(old[*i]);
             kept.push_back({*i, n.children.size(), node->region});
-            if (flagged(*node)) updateNode(*node, n.world, margin, false);
+            if (flagged(*node)) updateNode(*node, n.world, margin, Role::Child);
             n.children.push_back(std::move(node));
         } else {
             auto node = std::make_unique<RenderNode>();
-            rebuild(*node, *child, n.world, false);
+            rebuild(*node, *child, n.world, Role::Child);
             addDamage(node->region, margin);
             n.children.push_back(std::move(node));
         }
@@ -420,20 +442,78 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
     for (const auto& gone : old)
         if (gone) addDamage(gone->region, margin);
 
-    // Children that kept their place in the stacking order look the same; the others are redrawn.
+    // The longest run of children that kept their order among themselves looks the same; the others moved
+    // in the stacking order and are redrawn, which covers wherever they overlap the rest.
     std::vector<std::size_t> order;
     order.reserve(kept.size());
     for (const Kept& k : kept)
         order.push_back(k.oldIndex);
     if (!std::is_sorted(order.begin(), order.end())) {
-        std::vector<std::size_t> sorted = order;
-        std::sort(sorted.begin(), sorted.end());
+        const std::vector<bool> stays = longestIncreasingRun(order);
         for (std::size_t i = 0; i < kept.size(); ++i) {
-            if (order[i] == sorted[i]) continue;
+            if (stays[i]) continue;
             addDamage(kept[i].before, margin);
             addDamage(n.children[kept[i].newIndex]->region, margin);
         }
     }
+}
+
+void RenderTree::checkInDebugBuilds() const {
+#ifndef NDEBUG
+    if (const std::string problem = validate(); !problem.empty()) {
+        std::fprintf(stderr, "render tree: %s\n", problem.c_str());
+        std::abort();
+    }
+#endif
+}
+
+std::string RenderTree::validate() const {
+    for (const RenderNode* n : _masked)
+        if (n->tree != this || !n->mask) return "a node listed as masked has no mask";
+    return validateNode(_root, _rootToDevice, Role::Root);
+}
+
+std::string RenderTree::validateNode(const RenderNode& n, const Matrix& parentWorld, Role role) const {
+    if (!n.object) return "a node without an object";
+    const DisplayObject& o = *n.object;
+    const std::string who = "'" + o.name() + "' (" + o.classInfo().name + "): ";
+    if (n.hasRef && n.ref.lock().get() != &o) return who + "its object is gone";
+    if (n.kind != o.renderKind()) return who + "recorded as another kind";
+    if (role == Role::Child) {
+        if (!(n.matrix == o.matrix()) || n.alpha != o.alpha() || n.visible != o.visible())
+            return who + "settings differ from the object's";
+        if (!(n.world == parentWorld * n.matrix))
+            return who + "device transform is not its parent's times its own";
+        if (n.drawn != (n.visible && n.alpha > 0 && !n.isMask))
+            return who + "drawn or not against its settings";
+        if (n.drawn && n.mask != o.mask().get()) return who + "mask differs from the object's";
+    }
+    if ((n.tree == this) != (n.mask != nullptr) || (n.mask && !_masked.contains(const_cast<RenderNode*>(&n))))
+        return who + "masked but not listed, or listed but not masked";
+    if (!n.drawn) {
+        if (!n.children.empty() || !n.region.empty()) return who + "not drawn but has children or pixels";
+        return {};
+    }
+    PixelBox content = n.content;
+    if (const Container* c = o.asContainer()) {
+        if (n.children.size() != c->children().size()) return who + "records a different number of children";
+        content = {};
+        for (std::size_t i = 0; i < n.children.size(); ++i) {
+            if (n.children[i]->object != c->children()[i].get())
+                return who + "children recorded out of order";
+            if (std::string p = validateNode(*n.children[i], n.world, Role::Child); !p.empty()) return p;
+            content = content.united(n.children[i]->region);
+        }
+        if (!(content == n.content)) return who + "content is not the union of its children's regions";
+    } else {
+        const auto local = leafBounds(o, n.kind, false);
+        if (!(n.content == (local ? deviceBox(*local, n.world) : PixelBox{})))
+            return who + "content is not what its art covers";
+    }
+    PixelBox region = content.expanded(n.reach.x, n.reach.y);
+    if (n.mask) region = region.intersected(n.maskBox);
+    if (!(region == n.region)) return who + "region does not match its content, glow and mask";
+    return {};
 }
 
 void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame) const {

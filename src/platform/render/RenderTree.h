@@ -7,6 +7,7 @@
 #include "platform/render/PixelBox.h"
 
 #include <memory>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -18,7 +19,7 @@ class RenderTree;
 /// One object as last drawn. Objects that are not drawn (hidden, fully transparent, serving as a mask)
 /// keep a node without children, so their subtree costs nothing.
 struct RenderNode {
-    enum class Kind : std::uint8_t { Container, Shape, Text, Bitmap, Other };
+    using Kind = RenderKind;
 
     RenderNode() = default;
     RenderNode(const RenderNode&) = delete;
@@ -78,18 +79,28 @@ class RenderTree {
 
     /// Everything the tree shows, in device pixels.
     const PixelBox& region() const { return _root.region; }
+    /// Checks the records against the display tree and against one another: every drawn object recorded
+    /// once, in order, with its settings as they are, its place in device pixels and the pixels it covers
+    /// adding up. Returns the first broken rule, naming the object, or an empty string. Debug builds run
+    /// it after every build and update.
+    std::string validate() const;
+
     /// Objects visited by the last build or update (for statistics).
     std::size_t visited() const { return _visited; }
 
   private:
     friend struct RenderNode;
-    void rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, bool isRoot);
-    void updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, bool isRoot);
+    /// The root is placed by the tree's own transform, and its own settings are not applied.
+    enum class Role { Root, Child };
+    void rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, Role role);
+    void updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach margin, Role role);
     void diffChildren(RenderNode& n, const Container& c, GlowReach margin);
     enum class Change { None, Opacity, All };
     /// How a container's own settings differ from its record.
     Change ownChange(const RenderNode& n, const DisplayObject& o) const;
     void computeRegion(RenderNode& n) const;
+    std::string validateNode(const RenderNode& n, const Matrix& parentWorld, Role role) const;
+    void checkInDebugBuilds() const;
     void setMasked(RenderNode& n, bool masked);
     void consume(DisplayObject& o, bool deep);
     void consumeMasks();

@@ -3,6 +3,7 @@
 #include "platform/render/CairoPainter.h"
 #include "platform/render/DamageBands.h"
 #include "platform/render/RenderTree.h"
+#include "platform/render/SurfaceCache.h"
 
 #include <algorithm>
 
@@ -31,6 +32,7 @@ Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int
 struct StageRenderer::Impl {
     double stageWidth, stageHeight;
     BitmapData frame;
+    std::shared_ptr<SurfaceCache> cache = std::make_shared<SurfaceCache>();
     std::unique_ptr<CairoPainter> painter;
     std::unique_ptr<RenderTree> tree;
     const Stage* stage = nullptr;
@@ -43,7 +45,7 @@ struct StageRenderer::Impl {
 
     Impl(double sw, double sh, int w, int h)
         : stageWidth(sw), stageHeight(sh), frame(std::max(1, w), std::max(1, h)),
-          painter(std::make_unique<CairoPainter>(frame)) {}
+          painter(std::make_unique<CairoPainter>(frame, cache)) {}
 
     PixelBox whole() const { return {0, 0, frame.width(), frame.height()}; }
     void record(const PixelBox& b) { regions.push_back({b.x0, b.y0, b.width(), b.height()}); }
@@ -60,13 +62,15 @@ void StageRenderer::resize(int outputWidth, int outputHeight) {
     if (outputWidth == _impl->frame.width() && outputHeight == _impl->frame.height()) return;
     _impl->painter.reset();
     _impl->frame = BitmapData(outputWidth, outputHeight);
-    _impl->painter = std::make_unique<CairoPainter>(_impl->frame);
+    _impl->cache->clear(); // every piece was made for the old size
+    _impl->painter = std::make_unique<CairoPainter>(_impl->frame, _impl->cache);
     _impl->tree.reset();
     _impl->full = true;
 }
 
 const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     Impl& m = *_impl;
+    if (stage.renderCache() != m.cache) stage.setRenderCache(m.cache);
     m.regions.clear();
     m.stats = {};
     const Matrix toOutput = stageToOutput(m.stageWidth, m.stageHeight, m.frame.width(), m.frame.height());
@@ -80,6 +84,7 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         drawBand(*m.tree, *m.painter, m.whole(), m.background);
         m.stats.pixelsRedrawn = m.whole().area();
         m.record(m.whole());
+        m.cache->trim();
         return m.regions;
     }
     m.damage.clear();
@@ -91,6 +96,7 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         m.record(band);
     }
     m.stats.fullRedraw = m.stats.pixelsRedrawn == m.whole().area();
+    m.cache->trim();
     return m.regions;
 }
 
@@ -103,12 +109,14 @@ BitmapData drawStage(Stage& stage, double stageWidth, double stageHeight, int ou
 }
 
 void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToDevice, double filterScaleX,
-                  double filterScaleY, std::optional<std::uint32_t> backgroundArgb) {
+                  double filterScaleY, std::optional<std::uint32_t> backgroundArgb,
+                  const std::shared_ptr<SurfaceCache>& cache) {
     if (target.width() <= 0 || target.height() <= 0) return;
     RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep);
     tree.build();
-    CairoPainter painter(target);
+    CairoPainter painter(target, cache);
     drawBand(tree, painter, painter.frameBox(), backgroundArgb);
+    if (cache) cache->trim();
 }
 
 const BitmapData& StageRenderer::frame() const {
@@ -128,6 +136,14 @@ void StageRenderer::setBackground(std::uint32_t argb) {
     if (argb == _impl->background) return;
     _impl->background = argb;
     _impl->full = true;
+}
+
+std::string StageRenderer::validateRecords() const {
+    return _impl->tree ? _impl->tree->validate() : std::string();
+}
+
+const std::shared_ptr<SurfaceCache>& StageRenderer::cache() const {
+    return _impl->cache;
 }
 
 const StageRenderer::Stats& StageRenderer::lastFrame() const {

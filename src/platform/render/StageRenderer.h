@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tav {
+
+class SurfaceCache;
 
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -49,8 +52,13 @@ class StageRenderer {
         std::size_t objectsVisited = 0; ///< by the update of the records
         long long pixelsRedrawn = 0;
     };
+    /// The render tree's own check of its records (RenderTree::validate); empty when they hold.
+    std::string validateRecords() const;
+
     /// What the last render() did.
     const Stats& lastFrame() const;
+    /// The pieces of drawing kept between frames; one-off pictures drawn at the same scale can share them.
+    const std::shared_ptr<SurfaceCache>& cache() const;
 
   private:
     struct Impl;
@@ -59,9 +67,10 @@ class StageRenderer {
 
 /// Draws `root` once into `target`, its own coordinates placed by `rootToDevice` and glow sizes multiplied
 /// by the filter scales, over what the target holds or over `backgroundArgb` (premultiplied). The dirty
-/// flags are left alone.
+/// flags are left alone. With a cache (a renderer's), pieces drawn before are reused and new ones kept.
 void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToDevice, double filterScaleX,
-                  double filterScaleY, std::optional<std::uint32_t> backgroundArgb = std::nullopt);
+                  double filterScaleY, std::optional<std::uint32_t> backgroundArgb = std::nullopt,
+                  const std::shared_ptr<SurfaceCache>& cache = nullptr);
 
 /// A one-off full picture of the stage as a StageRenderer of that size would draw it, leaving the dirty
 /// flags alone (screenshots, and the reference the incremental frames are checked against).

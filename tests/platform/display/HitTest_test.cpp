@@ -95,6 +95,33 @@ TEST_F(HitTest, TopmostVisibleWinsAndInvisibleObjectsAreSkipped) {
     EXPECT_EQ(targetName(10, 10), "front");
 }
 
+// Hit tests keep each container's bounds and each object's inverse transform between pointer events;
+// every change deep inside the tree must still reach the next test.
+TEST_F(HitTest, ChangesDeepInsideTheTreeReachTheNextTest) {
+    auto art = shapeOf(VectorPath::rect(0, 0, 20, 20));
+    auto inner = box("inner", 0, 0, art);
+    auto outer = box("outer", 100, 100, inner);
+    stage->addChild(outer);
+    EXPECT_EQ(targetName(110, 110), "inner");
+    EXPECT_EQ(targetName(210, 110), "stage");
+
+    art->setX(100); // the art moves out of the bounds the containers had
+    EXPECT_EQ(targetName(110, 110), "stage");
+    EXPECT_EQ(targetName(210, 110), "inner");
+
+    inner->setRotation(90); // (100..120, 0..20) turns to (-20..0, 100..120)
+    EXPECT_EQ(targetName(90, 210), "inner");
+    EXPECT_EQ(targetName(210, 110), "stage");
+
+    auto added = box("added", 300, 0, shapeOf(VectorPath::rect(0, 0, 10, 10)));
+    inner->addChild(added); // on the stage at (90..100, 400..410)
+    EXPECT_EQ(targetName(95, 405), "added");
+    art->setContent(shapeOf(VectorPath::rect(0, 0, 60, 20))->content()); // wider art, same place
+    EXPECT_EQ(targetName(90, 250), "inner");
+    inner->removeChild(added.get());
+    EXPECT_EQ(targetName(95, 405), "stage");
+}
+
 TEST_F(HitTest, MouseSettingsDecideTheTarget) {
     // outer > inner > art; outer also has its own art at the side.
     auto inner = box("inner", 0, 0, shapeOf(VectorPath::rect(0, 0, 20, 20)));

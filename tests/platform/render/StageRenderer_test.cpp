@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <sstream>
 
@@ -112,6 +113,51 @@ TEST_F(StageRendererTest, RemovingHidingAndUnmaskingClearTheOldArea) {
     renderer.render(stage);
     EXPECT_EQ(renderer.frame().pixel(176, 23), BLUE);
     EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+}
+
+// Each change on its own, to a child whose rows no other child shares: the frame must redraw those rows
+// (and only rows near them) and match a full redraw.
+TEST_F(StageRendererTest, EachKindOfChangeRedrawsTheRowsOfItsChildAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(Container& parent, Shape& target, Shape& partner, Shape& mask)> change;
+        std::uint32_t expected; ///< at the target's middle afterwards
+    };
+    const std::vector<Case> cases = {
+        {"removed", [](Container& p, Shape& t, Shape&, Shape&) { p.removeChild(&t); }, WHITE},
+        {"hidden", [](Container&, Shape& t, Shape&, Shape&) { t.setVisible(false); }, WHITE},
+        {"unmasked", [](Container&, Shape& t, Shape&, Shape&) { t.setMask(nullptr); }, RED},
+        {"faded", [](Container&, Shape& t, Shape&, Shape&) { t.setAlpha(0.5); }, 0xFFFF8080},
+        {"raised above its partner",
+         [](Container& p, Shape& t, Shape&, Shape&) { p.setChildIndex(&t, p.numChildren() - 1); }, RED},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage local{200, 150, 30};
+        StageRenderer r{200, 150, 300, 200};
+        auto top = rectShape(10, 5, 180, 20, Color{0x00FF00, 1});
+        auto target = rectShape(60, 60, 40, 20, Color{0xFF0000, 1});
+        auto partner = rectShape(90, 60, 40, 20, Color{0x0000FF, 1}); // overlaps the target's right end
+        auto bottom = rectShape(10, 125, 180, 20, Color{0x00FF00, 1});
+        auto mask = rectShape(60, 60, 80, 20, Color{0, 1});
+        auto parent = group({top, target, partner, bottom});
+        local.addChild(parent);
+        if (std::string(c.name) == "unmasked") {
+            local.addChild(mask);
+            mask->setPosition(0, -10); // the target shows only its top half
+            target->setMask(mask);
+        }
+        r.render(local);
+        c.change(*parent, *target, *partner, *mask);
+        const std::vector<PixelRect> regions = r.render(local);
+        EXPECT_FALSE(r.lastFrame().fullRedraw);
+        EXPECT_TRUE(covers(regions, 120, 93));   // the target's middle row, in output pixels
+        EXPECT_FALSE(covers(regions, 120, 10));  // the top child's rows
+        EXPECT_FALSE(covers(regions, 120, 190)); // the bottom child's rows
+        EXPECT_TRUE(near(r.frame().pixel(120, 100), c.expected)) << std::hex << r.frame().pixel(120, 100);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_EQ(r.validateRecords(), "");
+    }
 }
 
 TEST_F(StageRendererTest, AMaskFollowsWhatMovesItsParentsAndItsInside) {
@@ -363,8 +409,15 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
             partialPixels += renderer.lastFrame().pixelsRedrawn;
             ++frames;
         }
-        // Every pixel equals a fresh full picture's.
+        ASSERT_EQ(renderer.validateRecords(), "") << "frame " << frame << " after operations " << ops.str();
+        // Every pixel equals a fresh full picture's, and a picture drawn with the renderer's cache too.
         const BitmapData full = fullPicture();
+        if (frame % 20 == 0) {
+            BitmapData shared(300, 200);
+            drawTreeInto(stage, shared, Matrix::scaling(1.5, 200.0 / 150), 1.5, 200.0 / 150, 0xFFFFFFFF,
+                         renderer.cache());
+            ASSERT_EQ(differingPixels(shared, full), 0) << "frame " << frame;
+        }
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 300; ++x)
                 ASSERT_EQ(renderer.frame().pixel(x, y), full.pixel(x, y))
