@@ -46,6 +46,13 @@ constexpr std::array COMMANDS{
     CommandInfo{"seed", Kind::Seed, "N", 1},
 };
 
+// Bounds of the counts, so that a mistyped number cannot keep a run going for days: an hour of frames
+// at 30 per second, an hour of clock, and a drag of more pointer moves than anyone would script.
+constexpr std::int64_t MAX_WAIT_FRAMES = 108000;
+constexpr std::int64_t MAX_WAIT_MS = 3600000;
+constexpr std::int64_t MAX_DRAG_STEPS = 10000;
+constexpr std::int64_t MAX_FRAME = 100000;
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -116,11 +123,15 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
         into = *v;
         return {};
     };
-    auto count = [&](std::string_view s, std::int64_t min, std::string_view what) -> std::string {
+    auto count = [&](std::string_view s, std::int64_t min, std::int64_t max,
+                     std::string_view what) -> std::string {
         auto v = parseInt(s);
         if (!v) return cmd + ": \"" + std::string(s) + "\" is not a whole number";
         if (*v < min)
             return cmd + ": " + std::string(what) + " must be at least " + std::to_string(min) + ", found " +
+                   std::string(s);
+        if (*v > max)
+            return cmd + ": " + std::string(what) + " must be at most " + std::to_string(max) + ", found " +
                    std::string(s);
         out.count = *v;
         return {};
@@ -133,15 +144,16 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
 
     switch (out.kind) {
     case Kind::Wait:
+        return count(parts[1], 0, MAX_WAIT_FRAMES, "N");
     case Kind::WaitMs:
-        return count(parts[1], 0, "N");
+        return count(parts[1], 0, MAX_WAIT_MS, "N");
     case Kind::Move:
         if (std::string err = number(parts[1], out.x); !err.empty()) return err;
         return number(parts[2], out.y);
     case Kind::Drag:
         if (std::string err = number(parts[1], out.x); !err.empty()) return err;
         if (std::string err = number(parts[2], out.y); !err.empty()) return err;
-        return count(parts[3], 1, "STEPS");
+        return count(parts[3], 1, MAX_DRAG_STEPS, "STEPS");
     case Kind::Tap:
     case Kind::Press:
     case Kind::MoveTo:
@@ -151,7 +163,7 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
         return path(parts[1]);
     case Kind::ExpectFrame:
         if (std::string err = path(parts[1]); !err.empty()) return err;
-        return count(parts[2], 1, "the frame");
+        return count(parts[2], 1, MAX_FRAME, "the frame");
     case Kind::Key:
         if (parts[1] == "back")
             out.keyCode = Keys::BACK;

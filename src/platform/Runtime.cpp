@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include "platform/core/HandlerFault.h"
 #include "platform/display/Clip.h"
 #include "platform/events/KeyEvent.h"
 
@@ -126,8 +127,8 @@ void Runtime::tick() {
     deliverInput();
     _timers.runDue(_clock.nowMs());
     auto pollers = _pollers;
-    for (const auto& [id, poll] : pollers)
-        poll();
+    for (const auto& [id, poll] : pollers) // a poller that throws is reported; the others still run
+        runContained(poll, [pollerId = id] { return "the poller " + std::to_string(pollerId); });
     _enterFrame.broadcast();
     advanceTimelines(*_stage);
     if (_render) _render(*_stage);

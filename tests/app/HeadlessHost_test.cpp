@@ -105,16 +105,55 @@ TEST(HeadlessHostTest, TheBackKeyOnTheEndScreenExitsWithZeroAndStopsTheScript) {
     EXPECT_FALSE(r.logged("not reached"));
 }
 
-TEST(HeadlessHostTest, MissingInputsGiveTwoWithOneLine) {
-    HeadlessOptions noLibrary;
-    noLibrary.scriptPath = SCRIPTS + "waitms.txt";
-    noLibrary.assetsDir = SCRIPTS; // has no clips/ folder
-    HeadlessOptions noScript;
-    noScript.scriptPath = SCRIPTS + "no-such-script.txt";
-    for (const HeadlessOptions& options : {noLibrary, noScript}) {
+TEST(HeadlessHostTest, BadInputsGiveTwoWithOneLine) {
+    test::TempFolder tmp;
+    // An assets folder whose clips/ holds one library file of the given text.
+    auto assetsWith = [&tmp](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(tmp / name / "clips");
+        test::writeText(tmp / name / "clips" / "x.json", text);
+        return (tmp / name).string();
+    };
+    test::writeText(tmp / "file", "not a folder");
+    struct Case {
+        const char* what;
+        std::string script;
+        std::string assets;
+        std::string message;
+    };
+    const std::string waitms = SCRIPTS + "waitms.txt";
+    const Case cases[] = {
+        {"missing script", SCRIPTS + "no-such-script.txt", DEMO_ASSETS, "no such file"},
+        {"folder as the script", SCRIPTS, DEMO_ASSETS,
+         "cannot read the script \"" + SCRIPTS + "\": it is a folder"},
+        {"no clips folder", waitms, SCRIPTS, "cannot open folder"},
+        {"assets is a file", waitms, (tmp / "file").string(), "cannot open folder"},
+        {"empty library", waitms, assetsWith("empty", ""), "x.json: bad JSON at line 1, column 1"},
+        {"truncated library", waitms, assetsWith("cut", R"({"library": 1, "symbols": {"GameRoot": {)"),
+         "x.json: bad JSON at line 1"},
+        {"binary library", waitms, assetsWith("binary", std::string("\x89PNG\r\n\x1a\n\0", 9)),
+         "x.json: bad JSON"},
+        {"number out of range", waitms,
+         assetsWith("range", R"({"library": 1, "symbols": {"A": {"frames": 1e999}}})"),
+         "x.json: bad JSON at line 1, column 48: number out of range"},
+        {"cyclic symbol", waitms,
+         assetsWith("cycle", R"({"library": 1, "symbols": {"A": {"layers": [{"keys": [{"frame": 1,
+                               "elements": [{"symbol": "A"}]}]}]}}})"),
+         "symbol \"A\" contains itself on frame 1"},
+        {"missing symbol", waitms,
+         assetsWith("unknown", R"({"library": 1, "symbols": {"A": {"layers": [{"keys": [{"frame": 1,
+                               "elements": [{"symbol": "Nope"}]}]}]}}})"),
+         "unknown symbol \"Nope\""},
+        {"no root symbol", waitms, assetsWith("noroot", R"({"library": 1, "symbols": {"A": {}}})"),
+         "the clip library has no symbol"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessOptions options;
+        options.scriptPath = c.script;
+        options.assetsDir = c.assets;
         HostRun r = runHost(options);
         EXPECT_EQ(r.code, 2);
-        EXPECT_FALSE(r.messages.empty());
+        EXPECT_NE(r.messages.find(c.message), std::string::npos) << r.messages;
         EXPECT_EQ(std::count(r.messages.begin(), r.messages.end(), '\n'), 1) << r.messages;
         EXPECT_FALSE(r.logged("demo: intro"));
     }

@@ -1,5 +1,6 @@
 #include "platform/display/Clip.h"
 
+#include "platform/core/HandlerFault.h"
 #include "platform/display/ScriptBatch.h"
 #include "platform/display/Stage.h"
 #include "platform/io/DebugLog.h"
@@ -8,8 +9,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace tav {
+
+namespace {
+// A clip this many levels below the top of its tree builds no clip children. Art may place a clip inside
+// itself on a later frame (the library allows it, since only frame 1 is built in one go); each time the
+// innermost copy reaches that frame the tree grows a level, and without a bound it would grow until the
+// recursive walks over the tree ran out of stack.
+constexpr int MAX_CLIP_NESTING = 200;
+
+int levelsFromTop(const DisplayObject& object) {
+    int levels = 0;
+    for (const DisplayObject* o = object.parent(); o; o = o->parent())
+        ++levels;
+    return levels;
+}
+} // namespace
 
 Clip::Clip() = default;
 Clip::~Clip() = default;
@@ -137,7 +154,9 @@ void Clip::runScriptIfPending() {
     if (!hasFrameScript(_currentFrame)) return;
     auto keepAlive = shared_from_this();
     auto script = _scripts[static_cast<std::size_t>(_currentFrame - 1)]; // the script may replace itself
-    script();
+    // A script that throws is reported and the timeline goes on (the runtime's handler boundary).
+    const int frame = _currentFrame;
+    runContained(script, [&] { return "the frame " + std::to_string(frame) + " script of " + faultName(); });
 }
 
 void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, ScriptBatch& batch,
@@ -223,6 +242,7 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
         if (movedOn()) return;
     }
 
+    const bool tooDeep = levelsFromTop(*this) >= MAX_CLIP_NESTING;
     for (const FrameElement& element : target) {
         if (movedOn()) return;
         if (PlacementList::Entry* p = _placements.find(element.placementId)) {
@@ -235,6 +255,14 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
             continue;
         }
         if (!_library) continue;
+        if (tooDeep && element.kind == ElementKind::Clip) {
+            if (std::exchange(_nestingReported, true)) continue;
+            reportFailure(Severity::Warning, "library",
+                          inQuotes(name()) + " (symbol " + inQuotes(_symbol->name) + ") lies " +
+                              std::to_string(MAX_CLIP_NESTING) + " levels deep; its clip " +
+                              inQuotes(element.name) + " is not built");
+            continue;
+        }
         auto object = _library->instantiate(element, batch);
         if (!object) continue;
         object->setName(element.name);

@@ -105,6 +105,7 @@ class Clip : public Container {
     int _currentFrame = 1;
     bool _playing = false;
     bool _scriptPending = false;
+    bool _nestingReported = false; ///< the log line about a clip child too deep to build is written
     std::uint64_t _entrySerial = 0;
     std::vector<std::function<void()>> _scripts;
     PlacementList _placements;

@@ -264,6 +264,10 @@ void DisplayObject::collectPropagationPath(std::vector<std::shared_ptr<EventDisp
     std::reverse(path.begin() + static_cast<std::ptrdiff_t>(start), path.end());
 }
 
+std::string DisplayObject::faultName() const {
+    return classInfo().qualifiedName + " \"" + name() + "\"";
+}
+
 std::shared_ptr<EventDispatcher> DisplayObject::selfReference() {
     return weak_from_this().lock();
 }

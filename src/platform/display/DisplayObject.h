@@ -145,6 +145,7 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
 
     void collectPropagationPath(std::vector<std::shared_ptr<EventDispatcher>>& path) const override;
     std::shared_ptr<EventDispatcher> selfReference() override;
+    std::string faultName() const override;
     void listenersChanged(const std::string& type) override;
 
   private:

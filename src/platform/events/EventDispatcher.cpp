@@ -1,5 +1,7 @@
 #include "platform/events/EventDispatcher.h"
 
+#include "platform/core/HandlerFault.h"
+
 #include <algorithm>
 
 namespace tav {
@@ -82,7 +84,9 @@ void EventDispatcher::invoke(Event& event, bool capturePhase) {
     event._currentTarget = this;
     for (const auto& entry : snapshot) {
         if (entry->removed) continue;
-        entry->listener(event);
+        // A listener that throws is reported and the next one runs (the runtime's handler boundary).
+        runContained([&] { entry->listener(event); },
+                     [&] { return "a listener of \"" + event.type() + "\" on " + faultName(); });
         if (event._stoppedImmediate) break;
     }
 }

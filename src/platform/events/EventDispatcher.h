@@ -45,6 +45,8 @@ class EventDispatcher {
     /// A shared reference to this object when it is owned by a shared_ptr, to keep it alive while
     /// dispatching.
     virtual std::shared_ptr<EventDispatcher> selfReference() { return nullptr; }
+    /// Names this object in the log line of a listener that threw.
+    virtual std::string faultName() const { return "an event dispatcher"; }
     /// Called after the set of listeners for a type changed from none to some or back.
     virtual void listenersChanged(const std::string& type) { (void)type; }
 

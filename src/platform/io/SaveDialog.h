@@ -4,6 +4,7 @@
 #include "platform/net/Completions.h"
 #include "platform/net/PollerHandle.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,9 @@ struct SaveOptions {
     /// WAYLAND_DISPLAY). The player confirms overwriting in the dialog itself. Without one, or when
     /// false, files go into the pictures folder, never overwriting, and the log says where.
     bool allowDialog = true;
+    /// A dialog that has not answered within this time is closed and its save fails, so that a dialog
+    /// program that hangs cannot hold up every later save.
+    std::chrono::milliseconds dialogTimeout = std::chrono::minutes(30);
     /// Tried in order; the first one that starts is used.
     std::vector<DialogTool> dialogTools = {{DialogTool::Style::Zenity, "zenity"},
                                            {DialogTool::Style::Kdialog, "kdialog"}};

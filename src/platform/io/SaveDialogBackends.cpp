@@ -59,8 +59,8 @@ class FolderSaver final : public SaveDialog {
 /// no dialog can be shown.
 class ToolSaveDialog final : public SaveDialog {
   public:
-    ToolSaveDialog(std::vector<DialogTool> tools, EnvLookup env)
-        : _tools(std::move(tools)), _env(std::move(env)) {}
+    ToolSaveDialog(std::vector<DialogTool> tools, EnvLookup env, std::chrono::milliseconds timeout)
+        : _tools(std::move(tools)), _env(std::move(env)), _timeout(timeout) {}
     ~ToolSaveDialog() override {
         if (_active) _active->process->terminate(); // do not leave a dialog open after the game is gone
     }
@@ -75,6 +75,7 @@ class ToolSaveDialog final : public SaveDialog {
         Job job;
         std::unique_ptr<Subprocess> process;
         std::string program;
+        std::chrono::steady_clock::time_point started;
     };
 
     void begin(SaveId id, std::vector<std::uint8_t> bytes, const std::string& plainName) override {
@@ -83,7 +84,23 @@ class ToolSaveDialog final : public SaveDialog {
     }
 
     void advance() override {
-        if (!_active || !_active->process->poll()) return;
+        // Dialogs closed for not answering are reaped once they have ended.
+        std::erase_if(_closing, [](const std::unique_ptr<Subprocess>& p) { return p->poll(); });
+        if (!_active) return;
+        if (!_active->process->poll()) {
+            if (std::chrono::steady_clock::now() - _active->started < _timeout) return;
+            Active hung = std::move(*_active);
+            _active.reset();
+            hung.process->terminate();
+            _closing.push_back(std::move(hung.process));
+            SaveOutcome outcome =
+                SaveOutcome::failed("the dialog " + hung.program + " did not answer within " +
+                                    std::to_string(_timeout.count()) + " ms and was closed");
+            logOutcome(outcome, "saved ");
+            finish(hung.job.id, std::move(outcome));
+            startNext();
+            return;
+        }
         Active done = std::move(*_active);
         _active.reset();
         SaveOutcome outcome = outcomeOf(done);
@@ -119,7 +136,8 @@ class ToolSaveDialog final : public SaveDialog {
                         Subprocess::start(argumentsFor(tool, job.name),
                                           {Subprocess::Stream::Capture, Subprocess::Stream::Discard}, error);
                     if (process) {
-                        _active = Active{std::move(job), std::move(process), tool.program};
+                        _active = Active{std::move(job), std::move(process), tool.program,
+                                         std::chrono::steady_clock::now()};
                         return;
                     }
                     if (error != ENOENT)
@@ -139,6 +157,9 @@ class ToolSaveDialog final : public SaveDialog {
     static SaveOutcome outcomeOf(const Active& done) {
         int code = done.process->exitCode();
         if (code == 1) return SaveOutcome::cancelled();
+        if (code > 128)
+            return SaveOutcome::failed("the dialog " + done.program + " was ended by signal " +
+                                       std::to_string(code - 128));
         if (code != 0)
             return SaveOutcome::failed("the dialog " + done.program + " ended with exit code " +
                                        std::to_string(code));
@@ -153,8 +174,10 @@ class ToolSaveDialog final : public SaveDialog {
 
     std::vector<DialogTool> _tools;
     EnvLookup _env;
+    std::chrono::milliseconds _timeout;
     std::deque<Job> _queue;
     std::optional<Active> _active;
+    std::vector<std::unique_ptr<Subprocess>> _closing;
 };
 
 } // namespace
@@ -166,7 +189,8 @@ std::shared_ptr<SaveDialog> makeSaveDialog(Runtime& runtime, SaveOptions options
         fs::path folder = fs::absolute(options.saveDir, ec);
         dialog = std::make_shared<FolderSaver>(ec ? options.saveDir : folder, options.environment);
     } else if (options.allowDialog && !options.dialogTools.empty()) {
-        dialog = std::make_shared<ToolSaveDialog>(std::move(options.dialogTools), options.environment);
+        dialog = std::make_shared<ToolSaveDialog>(std::move(options.dialogTools), options.environment,
+                                                  options.dialogTimeout);
     } else {
         dialog = std::make_shared<FolderSaver>(fs::path(), options.environment);
     }

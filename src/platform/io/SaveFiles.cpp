@@ -256,6 +256,12 @@ WriteResult writeNewFile(const fs::path& folder, const std::string& plainName,
 
 WriteResult writeReplacing(const fs::path& path, std::span<const std::uint8_t> bytes) {
     if (!path.is_absolute() || !path.has_filename()) return failure(path, "not an absolute file path");
+    // Only a regular file is replaced: renaming over a device (/dev/full), a folder's entry for a pipe or
+    // a socket would swap the picture in for something that is not a picture at all.
+    std::error_code ec;
+    fs::file_status existing = fs::symlink_status(path, ec);
+    if (!ec && fs::exists(existing) && !fs::is_regular_file(existing) && !fs::is_symlink(existing))
+        return failure(path, "it is not a regular file");
     fs::path tmp;
     int fd = createTemporary(path.parent_path(), path.filename().string(), tmp);
     if (fd < 0) return failure(path, errorText(errno));

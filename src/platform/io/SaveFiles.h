@@ -42,7 +42,9 @@ std::optional<std::filesystem::path> picturesEntry(std::string_view userDirsText
                                        std::span<const std::uint8_t> bytes);
 
 /// Writes the bytes to the path, replacing a file there (the user chose it and agreed), through a
-/// temporary file in the same folder and a rename. On failure the old file stays and nothing is left behind.
+/// temporary file in the same folder and a rename. Anything there that is not a regular file (a device
+/// such as /dev/full, a folder, a pipe) is refused. On failure the old file stays and nothing is left
+/// behind.
 [[nodiscard]] WriteResult writeReplacing(const std::filesystem::path& path,
                                          std::span<const std::uint8_t> bytes);
 

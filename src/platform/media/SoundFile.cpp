@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <istream>
 #include <vector>
 
 namespace tav {
@@ -22,7 +23,7 @@ std::uint64_t le64(const unsigned char* p) {
     return std::uint64_t(le32(p)) | std::uint64_t(le32(p + 4)) << 32;
 }
 
-std::vector<unsigned char> readRange(std::ifstream& in, std::uint64_t offset, std::size_t count) {
+std::vector<unsigned char> readRange(std::istream& in, std::uint64_t offset, std::size_t count) {
     std::vector<unsigned char> bytes(count);
     in.clear();
     in.seekg(static_cast<std::streamoff>(offset));
@@ -35,7 +36,7 @@ SoundLength fail(std::string why) {
     return SoundLength{std::nullopt, std::move(why)};
 }
 
-SoundLength wavLength(std::ifstream& in, std::uint64_t fileSize) {
+SoundLength wavLength(std::istream& in, std::uint64_t fileSize) {
     std::uint64_t offset = 12;
     std::uint32_t byteRate = 0;
     while (offset + 8 <= fileSize) {
@@ -59,7 +60,7 @@ SoundLength wavLength(std::ifstream& in, std::uint64_t fileSize) {
     return fail("no data chunk");
 }
 
-SoundLength oggLength(std::ifstream& in, std::uint64_t fileSize) {
+SoundLength oggLength(std::istream& in, std::uint64_t fileSize) {
     // The first page carries the Vorbis identification header with the sample rate.
     std::vector<unsigned char> first = readRange(in, 0, 27 + 255 + 30);
     if (first.size() < 27) return fail("the first page is cut short");
@@ -111,6 +112,10 @@ std::string findSoundFile(const std::string& assetsDir, const std::string& name)
 SoundLength readSoundLength(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot open the file");
+    return readSoundLength(in);
+}
+
+SoundLength readSoundLength(std::istream& in) {
     in.seekg(0, std::ios::end);
     const auto end = in.tellg();
     if (end < 0) return fail("cannot read the file");

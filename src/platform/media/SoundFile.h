@@ -1,5 +1,6 @@
 #pragma once
 // Finding a library sound's file in the asset folder and reading its length without decoding it.
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -22,5 +23,7 @@ struct SoundLength {
 
 /// The play length of a WAV (PCM or any format with a data chunk) or Ogg Vorbis file, from its headers.
 SoundLength readSoundLength(const std::string& path);
+/// The same from a seekable stream of the file's bytes (for files already in memory).
+SoundLength readSoundLength(std::istream& in);
 
 } // namespace tav

@@ -1,5 +1,7 @@
 #include "platform/time/TimerQueue.h"
 
+#include "platform/core/HandlerFault.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -110,9 +112,13 @@ void TimerQueue::runDue(std::int64_t nowMs) {
             Entry& entry = it->second;
             // Hold the callback here while it runs: it may clear its own timer, destroying the entry.
             std::function<void()> fn = std::move(entry.fn);
+            // A callback that throws is reported and the next timer runs (the runtime's handler boundary).
+            auto describe = [id, interval = entry.interval] {
+                return (interval == 0 ? "the timeout " : "the interval timer ") + std::to_string(id);
+            };
             if (entry.interval == 0) {
                 _timers.erase(it);
-                fn();
+                runContained(fn, describe);
                 continue;
             }
             std::int64_t nextDue = addSaturated(entry.due, entry.interval);
@@ -129,7 +135,7 @@ void TimerQueue::runDue(std::int64_t nowMs) {
                     if (found != queue._timers.end()) found->second.fn = std::move(fn);
                 }
             } restore{*this, id, fn};
-            fn();
+            runContained(fn, describe);
         }
     } catch (...) {
         for (; next < due.size(); ++next) {

@@ -1,9 +1,8 @@
-// Reading clip library JSON: the duplicate-key check on the text, and the typed field readers.
+// Reading clip library JSON: the typed field readers (the text itself is read in JsonText.cpp).
 #include "platform/timeline/JsonFields.h"
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
 namespace tav::libraryjson {
 
@@ -12,68 +11,22 @@ void fail(const std::string& context, const std::string& message) {
 }
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
-}
-
-// ---- JSON text -------------------------------------------------------------------------------------------
-
-Json parseJsonText(const std::string& text) {
-    struct Level {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;
-        std::size_t index = 0;
-    };
-    std::vector<Level> stack;
-    std::string duplicate;
-    auto where = [&stack] {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < stack.size(); ++i) {
-            if (stack[i].isObject)
-                path += (path.empty() ? "" : ".") + stack[i].key;
-            else
-                path += "[" + std::to_string(stack[i].index) + "]";
+    // Control characters are written as escapes, so that a message stays one line whatever the file holds.
+    std::string out = "\"";
+    for (char c : s) {
+        auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u != 0x7f) {
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            static constexpr char HEX[] = "0123456789abcdef";
+            out += "\\x";
+            out += HEX[u >> 4];
+            out += HEX[u & 15];
         }
-        return path.empty() ? std::string() : " in " + path;
-    };
-    auto watch = [&](int /*depth*/, Json::parse_event_t event, Json& parsed) {
-        switch (event) {
-        case Json::parse_event_t::object_start:
-            stack.push_back(Level{true, {}, {}, 0});
-            break;
-        case Json::parse_event_t::array_start:
-            stack.push_back(Level{false, {}, {}, 0});
-            break;
-        case Json::parse_event_t::key:
-            if (!stack.empty()) {
-                auto k = parsed.get<std::string>();
-                if (!stack.back().keys.insert(k).second && duplicate.empty())
-                    duplicate = "duplicate key " + inQuotes(k) + where();
-                stack.back().key = k;
-            }
-            break;
-        case Json::parse_event_t::object_end:
-        case Json::parse_event_t::array_end:
-            if (!stack.empty()) stack.pop_back();
-            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
-            break;
-        case Json::parse_event_t::value:
-            if (!stack.empty() && !stack.back().isObject) ++stack.back().index;
-            break;
-        }
-        return true;
-    };
-    Json doc;
-    try {
-        doc = Json::parse(text, watch);
-    } catch (const Json::parse_error& e) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 3, column 14: <details>".
-        std::string what = e.what();
-        auto at = what.find("parse error");
-        fail("", "bad JSON" + (at == std::string::npos ? ": " + what : what.substr(at + 11)));
     }
-    if (!duplicate.empty()) fail("", duplicate);
-    return doc;
+    return out + "\"";
 }
 
 // ---- typed fields ----------------------------------------------------------------------------------------

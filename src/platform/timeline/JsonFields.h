@@ -21,12 +21,17 @@ struct LoadError {
 /// Throws LoadError with `context` (such as "symbol \"S\": ") in front of `message`.
 [[noreturn]] void fail(const std::string& context, const std::string& message);
 
-/// The text between double quotes, for messages.
+/// The text between double quotes, for messages; control characters become escapes ("\\n", "\\x01").
 std::string inQuotes(std::string_view s);
 
+/// The most deeply nested arrays and objects a library file may hold; deeper text is refused so that
+/// walking the document cannot exhaust the stack.
+inline constexpr int MAX_LIBRARY_JSON_DEPTH = 64;
+
 /// Parses the text, rejecting an object that has the same key twice (the JSON library would keep only
-/// the last one silently, e.g. losing one of two symbols of the same name). Syntax errors give the
-/// line and column.
+/// the last one silently, e.g. losing one of two symbols of the same name), a number beyond the range of
+/// a double and nesting deeper than MAX_LIBRARY_JSON_DEPTH. Every error gives the line and column. Time
+/// grows linearly with the text.
 Json parseJsonText(const std::string& text);
 
 /// The member `key` of an object, or null when it has none.

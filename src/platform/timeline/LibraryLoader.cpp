@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 
 namespace tav {
@@ -22,6 +23,14 @@ constexpr int kFormatVersion = 1;
 constexpr int kMaxFrames = 100000;
 // Depth of an element is layer * kDepthPerLayer + its index in the key, so a key holds fewer elements.
 constexpr int kDepthPerLayer = 1000;
+// Making a clip builds its frame 1 in one go, recursively: these bound how deep that goes and how many
+// objects entering one frame of a symbol may build, so hostile art fails to load instead of exhausting
+// the stack or the memory.
+constexpr int kMaxNesting = 100;
+constexpr std::uint64_t kMaxObjectsPerFrame = 200000;
+// Every frame holds its own copy of what it places, so a long symbol whose key places many elements
+// takes memory for each frame; this bounds the copies of one load (the game's art holds a few thousand).
+constexpr std::uint64_t kMaxPlacedElements = 1000000;
 
 // ---- one load --------------------------------------------------------------------------------------------
 
@@ -91,16 +100,18 @@ class Loader {
 
     /// Parses and checks everything; throws LoadError with the file name in front.
     std::vector<std::unique_ptr<Symbol>> load(const std::vector<Source>& sources) {
-        std::vector<File> files(sources.size());
+        // The files are the loader's own, so that they outlive an exception on its way to the caller.
+        _files.resize(sources.size());
         for (std::size_t i = 0; i < sources.size(); ++i)
-            readFile(files[i], sources[i]);
-        for (File& file : files) {
+            readFile(_files[i], sources[i]);
+        for (File& file : _files) {
             for (auto& [name, body] : file.symbols) {
                 _file = &file;
                 parseSymbol(*_pending.at(name), *body, file);
             }
         }
-        checkCycles();
+        _file = nullptr;
+        checkNesting();
         std::vector<std::unique_ptr<Symbol>> out;
         for (auto& [name, symbol] : _pending)
             out.push_back(std::move(symbol));
@@ -329,7 +340,24 @@ class Loader {
         } else {
             symbol.totalFrames = lastUsed;
         }
+        countPlacedElements(symbol, layers, ctx);
         buildFrames(symbol, layers);
+    }
+
+    /// Adds the element copies the symbol's frames will hold to the load's count, before they are made.
+    void countPlacedElements(const Symbol& symbol,
+                             const std::vector<std::pair<std::string, std::vector<Key>>>& layers,
+                             const std::string& ctx) {
+        for (const auto& [lctx, keys] : layers) {
+            for (std::size_t ki = 0; ki < keys.size(); ++ki) {
+                int end = ki + 1 < keys.size() ? keys[ki + 1].frame : symbol.totalFrames + 1;
+                _placedElements +=
+                    static_cast<std::uint64_t>(end - keys[ki].frame) * keys[ki].elements.size();
+                if (_placedElements > kMaxPlacedElements)
+                    fail(ctx, "its frames place more than " + std::to_string(kMaxPlacedElements) +
+                                  " elements in all (counting each frame's own)");
+            }
+        }
     }
 
     static void buildFrames(Symbol& symbol, std::vector<std::pair<std::string, std::vector<Key>>>& layers) {
@@ -372,42 +400,97 @@ class Loader {
         }
     }
 
+    /// What building one symbol's frame 1 does: how many clip levels deep it goes (the symbol included)
+    /// and how many objects it makes (the clip included).
+    struct Build {
+        int depth = 1;
+        std::uint64_t objects = 1;
+    };
+    using Builds = std::unordered_map<const Symbol*, Build>;
+    struct Step {
+        const Symbol* symbol;
+        std::size_t next = 0; ///< the next element of frame 1 to look at
+    };
+
     /// Making a clip builds its frame 1 and with it every clip frame 1 places, so a symbol that reaches
-    /// itself that way would never finish. Only symbols of this load can be part of such a loop.
-    void checkCycles() const {
-        std::map<const Symbol*, int> state; // 1: on the current path, 2: done
-        std::vector<const Symbol*> path;
-        auto visit = [&](auto& self, const Symbol* s) -> void {
-            state[s] = 1;
-            path.push_back(s);
-            for (const FrameElement& e : s->elementsOf(1)) {
-                if (e.kind != ElementKind::Clip || !e.symbol) continue;
-                auto it = _pending.find(e.symbol->name);
-                if (it == _pending.end() || it->second.get() != e.symbol) continue;
-                int st = state[e.symbol];
-                if (st == 2) continue;
-                if (st == 1) {
-                    auto from = std::find(path.begin(), path.end(), e.symbol);
-                    std::string loop;
-                    for (auto p = from; p != path.end(); ++p)
-                        loop += (*p)->name + " > ";
-                    loop += e.symbol->name;
-                    fail(e.symbol->sourceFile + ": ",
-                         "symbol " + inQuotes(e.symbol->name) + " contains itself on frame 1: " + loop);
-                }
-                self(self, e.symbol);
-            }
-            path.pop_back();
-            state[s] = 2;
-        };
+    /// itself that way would never finish, a long chain would exhaust the stack and a few placements
+    /// repeated on every level would build millions of objects. Checked without recursion, each symbol
+    /// once: frame-1 loops (only symbols of this load can be part of one), the frame-1 nesting depth, and
+    /// the objects that entering each frame of a symbol builds.
+    void checkNesting() const {
+        Builds builds;
+        for (const auto& [name, symbol] : _pending) {
+            measureFrameOne(symbol.get(), builds);
+            for (const auto& frame : symbol->frames)
+                for (const FrameElement& e : frame)
+                    if (e.kind == ElementKind::Clip && e.symbol) measureFrameOne(e.symbol, builds);
+        }
         for (const auto& [name, symbol] : _pending)
-            if (state[symbol.get()] == 0) visit(visit, symbol.get());
+            for (int f = 2; f <= static_cast<int>(symbol->frames.size()); ++f)
+                objectsOnEntering(*symbol, f, builds);
+    }
+
+    /// Measures `root` and every clip its frame 1 builds, depth first on an explicit stack.
+    static void measureFrameOne(const Symbol* root, Builds& builds) {
+        if (builds.count(root)) return;
+        std::vector<Step> path{{root}};
+        std::unordered_map<const Symbol*, std::size_t> onPath{{root, 0}}; // index in `path`
+        while (!path.empty()) {
+            Step& step = path.back();
+            const auto& elements = step.symbol->elementsOf(1);
+            if (step.next < elements.size()) {
+                const FrameElement& e = elements[step.next++];
+                if (e.kind != ElementKind::Clip || !e.symbol || builds.count(e.symbol)) continue;
+                if (auto it = onPath.find(e.symbol); it != onPath.end())
+                    failLoop(path, it->second, *e.symbol);
+                onPath[e.symbol] = path.size();
+                path.push_back({e.symbol});
+                continue;
+            }
+            const Symbol& s = *step.symbol;
+            onPath.erase(&s);
+            path.pop_back();
+            Build build;
+            for (const FrameElement& e : s.elementsOf(1))
+                if (e.kind == ElementKind::Clip && e.symbol)
+                    build.depth = std::max(build.depth, builds.at(e.symbol).depth + 1);
+            if (build.depth > kMaxNesting)
+                fail(s.sourceFile + ": symbol " + inQuotes(s.name) + ": ",
+                     "clips nest more than " + std::to_string(kMaxNesting) + " levels deep on frame 1");
+            build.objects = objectsOnEntering(s, 1, builds) + 1;
+            builds[&s] = build;
+        }
+    }
+
+    /// The objects that entering `frame` of `s` builds at most (every element and what its clip's frame 1
+    /// builds), whose frame-1 clips are all measured; fails beyond the bound.
+    static std::uint64_t objectsOnEntering(const Symbol& s, int frame, const Builds& builds) {
+        std::uint64_t objects = 0;
+        for (const FrameElement& e : s.elementsOf(frame)) {
+            objects += e.kind == ElementKind::Clip && e.symbol ? builds.at(e.symbol).objects : 1;
+            if (objects > kMaxObjectsPerFrame)
+                fail(s.sourceFile + ": symbol " + inQuotes(s.name) + ": ",
+                     "frame " + std::to_string(frame) + " builds more than " +
+                         std::to_string(kMaxObjectsPerFrame) + " objects");
+        }
+        return objects;
+    }
+
+    [[noreturn]] static void failLoop(const std::vector<Step>& path, std::size_t from, const Symbol& symbol) {
+        std::string loop;
+        for (std::size_t i = from; i < path.size(); ++i)
+            loop += path[i].symbol->name + " > ";
+        loop += symbol.name;
+        fail(symbol.sourceFile + ": ",
+             "symbol " + inQuotes(symbol.name) + " contains itself on frame 1: " + loop);
     }
 
     const ClipLibrary& _library;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _pending;
     libraryart::InlineDrawings _inline;
+    std::vector<File> _files;
     const File* _file = nullptr;
+    std::uint64_t _placedElements = 0; ///< element copies held by the frames of this load's symbols
 };
 
 /// Runs one load: everything is added, or nothing and the message comes back.

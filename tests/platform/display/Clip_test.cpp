@@ -3,6 +3,7 @@
 #include "platform/display/Clip.h"
 #include "platform/io/DebugLog.h"
 #include "platform/time/Clock.h"
+#include "support/LogCapture.h"
 #include "support/TestSymbols.h"
 
 #include <gtest/gtest.h>
@@ -329,6 +330,50 @@ TEST(ClipPlacementCheckTest, ABrokenPlacementRecordIsCaughtWhereItBreaks) {
     EXPECT_EQ(clip->validatePlacements().value_or(""),
               "placement 1 is recorded at depth 0 but the frame places it at 5 in \"\"");
 #endif
+}
+
+TEST_F(ClipTest, AClipPlacingItselfOnALaterFrameStopsGrowingAtTheNestingBound) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    auto self = ClipLibrary::make();
+    auto loaded = self->loadText(R"({"library": 1, "symbols": {"R": {"frames": 2, "stops": [2],
+        "layers": [{"keys": [{"frame": 2, "elements": [{"symbol": "R", "name": "r"}]}]}]}}})",
+                                 "r.json");
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    test::LogCapture log;
+    runtime.stage().addChild(self->create("R"));
+    // Each innermost copy builds one more on its frame 2, a level per two ticks.
+    for (int i = 0; i < 600; ++i) {
+        clock.advanceFrame();
+        runtime.tick();
+    }
+    int levels = 0;
+    for (const DisplayObject* o = &runtime.stage(); o->asContainer() && o->asContainer()->numChildren() > 0;
+         o = o->asContainer()->getChildAt(0))
+        ++levels;
+    EXPECT_EQ(levels, 200);
+    EXPECT_EQ(log.count("levels deep; its clip \"r\" is not built"), 1u);
+}
+
+TEST_F(ClipTest, AFrameScriptEnteringAFramePlacingItsOwnSymbolStopsAtTheNestingBound) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    auto self = ClipLibrary::make();
+    auto loaded = self->loadText(R"({"library": 1, "symbols": {"R": {"class": "ScriptedClip", "frames": 2,
+        "layers": [{"keys": [{"frame": 2, "elements": [{"symbol": "R", "name": "r"}]}]}]}}})",
+                                 "r.json");
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    g_onFrame = [](Clip& c, int f) {
+        if (f == 1) c.gotoAndStop(2); // each new copy at once builds the next: recursion, not growth per tick
+    };
+    test::LogCapture log;
+    auto root = self->create("R", &runtime.stage());
+    int levels = 0;
+    for (const DisplayObject* o = &runtime.stage(); o->asContainer() && o->asContainer()->numChildren() > 0;
+         o = o->asContainer()->getChildAt(0))
+        ++levels;
+    EXPECT_EQ(levels, 200);
+    EXPECT_EQ(log.count("levels deep; its clip \"r\" is not built"), 1u);
 }
 
 } // namespace

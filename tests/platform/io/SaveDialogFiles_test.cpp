@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <map>
 #include <sys/resource.h>
@@ -109,6 +111,22 @@ TEST(SaveFiles, FailedWritesReportWhyAndLeaveNothing) {
     EXPECT_NE(tooBig.error.find("File too large"), std::string::npos) << tooBig.error;
     EXPECT_FALSE(tooBigReplacing.ok);
     EXPECT_TRUE(test::folderNames(target).empty());
+}
+
+TEST(SaveFiles, ReplacingWriteRefusesWhatIsNotARegularFile) {
+    test::TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    fs::create_directories(dir / "folder");
+    for (const fs::path& target :
+         {dir / "pipe", dir / "folder", fs::path("/dev/full"), fs::path("/dev/null")}) {
+        SCOPED_TRACE(target.string());
+        WriteResult result = writeReplacing(target, bytesOf("data"));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.error, "cannot write " + target.string() + ": it is not a regular file");
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe"));
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+    EXPECT_EQ(test::folderNames(dir.path()), (std::vector<std::string>{"folder", "pipe"}));
 }
 
 TEST(SaveFiles, ReplacingWriteSwapsTheWholeFile) {

@@ -148,6 +148,10 @@ TEST_F(SaveDialogTest, DialogCancelOrFailureChangesNothing) {
         {"exit 5\n", Kind::Failed, "ended with exit code 5"},
         {"echo relative.jpg\n", Kind::Failed, "no absolute file path"},
         {"echo " + (out / "missing/x.jpg").string() + "\n", Kind::Failed, "cannot write"},
+        {"kill -SEGV $$\n", Kind::Failed, "was ended by signal 11"},
+        {"echo " + out.path().string() + "\n", Kind::Failed, "it is not a regular file"},
+        // A full disk: the device stays a device and nothing is left beside it.
+        {"echo /dev/full\n", Kind::Failed, "cannot write /dev/full: it is not a regular file"},
     };
     for (const auto& c : cases) {
         auto dialog = makeSaveDialog(runtime, dialogOptions(fakeDialog(c.script)));
@@ -158,6 +162,31 @@ TEST_F(SaveDialogTest, DialogCancelOrFailureChangesNothing) {
         EXPECT_TRUE(test::folderNames(out.path()).empty()) << c.script;
         EXPECT_FALSE(fs::exists(home / "Pictures")) << c.script;
     }
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
+TEST_F(SaveDialogTest, ADialogThatDoesNotAnswerIsClosedAndTheNextSaveWorks) {
+    test::LogCapture log;
+    auto chosen = out / "next.jpg";
+    // The first dialog hangs; the second answers at once.
+    fs::path program =
+        fakeDialog("if [ -e \"" + (tools / "hung").string() + "\" ]; then echo " + chosen.string() +
+                   "; exit 0; fi\ntouch \"" + (tools / "hung").string() + "\"\nexec sleep 30\n");
+    SaveOptions options = dialogOptions(program);
+    options.dialogTimeout = 200ms;
+    auto dialog = makeSaveDialog(runtime, options);
+    std::optional<SaveOutcome> first;
+    (void)dialog->save(bytesOf("one"), "a.jpg", [&](const SaveOutcome& o) { first = o; });
+    auto second = saveAndWait(*dialog, "two", "b.jpg");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->kind, Kind::Failed);
+    EXPECT_NE(first->reason.find("did not answer within 200 ms and was closed"), std::string::npos)
+        << first->reason;
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->kind, Kind::Saved);
+    EXPECT_EQ(test::readText(chosen), "two");
+    EXPECT_EQ(test::folderNames(out.path()), std::vector<std::string>{"next.jpg"});
+    EXPECT_EQ(log.count("save: failed: the dialog "), 1u);
 }
 
 TEST_F(SaveDialogTest, KdialogStyleGetsTheStartPathAsItsArgument) {

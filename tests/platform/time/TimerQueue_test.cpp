@@ -2,6 +2,7 @@
 #include "platform/time/TimerQueue.h"
 
 #include "platform/time/Clock.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -352,18 +353,37 @@ TEST_F(TimerQueueTest, ManyTimersWithMostClearedRunInDueThenIdOrder) {
     EXPECT_EQ(queue.nextDueMs(), std::nullopt);
 }
 
-TEST_F(TimerQueueTest, AThrowingCallbackLeavesTheRestPending) {
+TEST_F(TimerQueueTest, AThrowingCallbackIsReportedAndTheRestRun) {
+    test::LogCapture lines;
     timeout("throws", 10, [] { throw std::runtime_error("boom"); });
+    timeout("b", 10);
+    auto calls = std::make_shared<int>(0);
+    interval("i", 5, [calls] {
+        if (++*calls == 1) throw std::out_of_range("first run");
+    });
+    queue.runDue(10);
+    EXPECT_EQ(takeLog(), (Lines{"i@0", "throws@0", "b@0"}));
+    EXPECT_EQ(lines.count("error: the interval timer " + std::to_string(ids["i"]) + " threw: first run"), 1u);
+    EXPECT_EQ(lines.count("error: the timeout " + std::to_string(ids["throws"]) + " threw: boom"), 1u);
+    queue.runDue(15);
+    EXPECT_EQ(takeLog(), (Lines{"i@0"})) << "the interval kept its callback after throwing";
+    EXPECT_EQ(*calls, 2);
+}
+
+// What is not a std::exception (the framework's fatal end, as tests see it) passes the boundary.
+TEST_F(TimerQueueTest, AnEscapingNonStandardExceptionLeavesTheRestPending) {
+    struct Fatal {};
+    timeout("throws", 10, [] { throw Fatal{}; });
     timeout("b", 10);
     timeout("c", 20);
     auto calls = std::make_shared<int>(0);
     interval("i", 5, [calls] {
-        if (++*calls == 1) throw std::runtime_error("first run");
+        if (++*calls == 1) throw Fatal{};
     });
-    EXPECT_THROW(queue.runDue(50), std::runtime_error); // "i" (due 5) throws first
+    EXPECT_THROW(queue.runDue(50), Fatal); // "i" (due 5) throws first
     EXPECT_EQ(takeLog(), (Lines{"i@0"}));
     EXPECT_EQ(queue.size(), 4u);
-    EXPECT_THROW(queue.runDue(50), std::runtime_error);
+    EXPECT_THROW(queue.runDue(50), Fatal);
     EXPECT_EQ(takeLog(), (Lines{"throws@0"}));
     queue.runDue(50);
     EXPECT_EQ(takeLog(), (Lines{"b@0", "c@0"}));

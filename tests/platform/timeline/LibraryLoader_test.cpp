@@ -410,6 +410,76 @@ TEST(LibraryLoader, FrameOneCyclesAreRejected) {
     }
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+/// Symbols "S0" .. "S<count-1>", each placing the next `copies` times on frame 1.
+std::string chainOfSymbols(int count, int copies) {
+    std::string symbols;
+    for (int i = 0; i < count; ++i) {
+        std::string elements;
+        for (int c = 0; i + 1 < count && c < copies; ++c)
+            elements += std::string(c ? ", " : "") + R"({"symbol": "S)" + std::to_string(i + 1) + "\"}";
+        symbols += std::string(i ? ", " : "") + "\"S" + std::to_string(i) +
+                   R"(": {"layers": [{"keys": [{"frame": 1, "elements": [)" + elements + "]}]}]}";
+    }
+    return R"({"library": 1, "symbols": {)" + symbols + "}}";
+}
+
+TEST(LibraryLoader, HostileFilesFailWithOneLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"number beyond a double", R"({"library": 1e400})",
+         "t.json: bad JSON at line 1, column 17: number out of range"},
+        {"deep number beyond a double", "{\"library\": 1,\n \"symbols\": {\"S\": {\"frames\": -1e999}}}",
+         "t.json: bad JSON at line 2, column 35: number out of range"},
+        {"deep JSON nesting",
+         R"({"library": 1, "_note": )" + std::string(5000, '[') + std::string(5000, ']') + "}",
+         "t.json: bad JSON: nested deeper than 64 levels in _note"},
+        {"long frame-1 chain", chainOfSymbols(5000, 1), "clips nest more than 100 levels deep on frame 1"},
+        {"ten copies on each of nine levels", chainOfSymbols(10, 10),
+         "frame 1 builds more than 200000 objects"},
+        {"many elements held on every frame",
+         libraryText(R"("S": {"frames": 100000, "layers": [{"keys": [{"frame": 1, "elements": [)" +
+                     repeated(R"({"shape": "box"}, )", 49) + R"({"shape": "box"}]}]}]})"),
+         "t.json: symbol \"S\": its frames place more than 1000000 elements in all"},
+        {"empty text", "", "t.json: bad JSON at line 1, column 1: "},
+        {"truncated", R"({"library": 1, "symbols": {"S": {)", "t.json: bad JSON at line 1, column 34: "},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10), "t.json: bad JSON at line 1, column 1: "},
+        {"control characters in a quoted name", R"({"library": 1, "shapes": {"a\nb": [{"path": "M0 0 Q"}]}})",
+         "t.json: shape \"a\\nb\": bad path data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto lib = ClipLibrary::make();
+        LibraryLoadResult result = lib->loadText(c.text, "t.json");
+        EXPECT_NE(result.error.find(c.message), std::string::npos) << "got: " << result.error;
+        EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
+        EXPECT_TRUE(lib->symbolNames().empty());
+    }
+}
+
+TEST(LibraryLoader, ManySymbolsAndWideFramesWithinTheBoundsLoad) {
+    auto lib = ClipLibrary::make();
+    // 100 levels deep, and 9 levels of 3 copies (29524 objects on frame 1 of S0).
+    EXPECT_TRUE(lib->loadText(chainOfSymbols(100, 1), "deep.json").ok());
+    auto wide = ClipLibrary::make();
+    auto result = wide->loadText(chainOfSymbols(10, 3), "wide.json");
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(wide->create("S0")->numChildren(), 3);
+    auto many = ClipLibrary::make();
+    EXPECT_TRUE(many->loadText(chainOfSymbols(20000, 0), "many.json").ok());
+    EXPECT_EQ(many->symbolNames().size(), 20000u);
+}
+
 TEST(LibraryLoader, DrawingsAreSharedAndMeasured) {
     auto l = load(libraryText(R"("S": {"layers": [{"keys": [{"frame": 1, "elements": [
             {"shape": "box"}, {"shape": "box", "x": 40},
