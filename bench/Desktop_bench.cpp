@@ -1,8 +1,9 @@
 // The desktop game's start: from making the host to its first frame on screen (video, the window, the
 // clip library, the root, the first frame drawn and shown), reported as `first_frame_ms`; the benchmark's
 // own time runs on to the end of the first tick. One start per process: a cold start is the figure that
-// counts (and SDL's X11 video does not always open again in the same process). Needs a display; without
-// one it is skipped.
+// counts (and SDL's X11 video does not always open again in the same process), so run one of the two per
+// process with --benchmark_filter: /0 without ads, /1 with the house ads' strip, as the game starts.
+// Needs a display; without one it is skipped.
 #include "app/desktop/DesktopHost.h"
 #include "platform/Runtime.h"
 
@@ -25,6 +26,7 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
             firstFrameMs +=
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         };
+        if (state.range(0) == 1) options.ads.kind = AdNetworkKind::House;
         options.mute = true; // the audio device is opened after the first frame anyway; keep the bench quiet
         options.afterFrame = [](Runtime& runtime, std::uint64_t) { runtime.application().exit(0); };
         std::ostringstream messages;
@@ -37,7 +39,7 @@ void BM_DesktopStartToFirstFrame(benchmark::State& state) {
     state.counters["first_frame_ms"] = firstFrameMs / static_cast<double>(state.iterations());
     SDL_Quit();
 }
-BENCHMARK(BM_DesktopStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DesktopStartToFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 } // namespace tav

@@ -23,7 +23,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     std::uint64_t seed = 0;
     int fps = 30;
     double scale = 1;
-    bool fullscreen = false, mute = false, keepAspect = false;
+    bool fullscreen = false, mute = false, keepAspect = false, preloader = false;
 
     cli.add_flag("--headless", headless, "Run without a window, driven by an input script");
     auto* scriptOption =
@@ -77,6 +77,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->capture_default_str();
     cli.add_option("--ad-settings-url", ads.settingsUrl, "Fetch the ad settings from this address instead")
         ->type_name("URL");
+    cli.add_flag("--preloader", preloader, "Show the preloader section over the game as it starts");
 
     try {
         cli.parse(argc, argv);
@@ -114,6 +115,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         // otherwise: a house ad taking a press would make a replay without it go another way.
         const bool scripted = recordOption->count() > 0 || scriptOption->count() > 0;
         options.ads.kind = chosenAds.value_or(scripted ? AdNetworkKind::None : AdNetworkKind::House);
+        options.preloader = preloader;
         return DesktopHost(std::move(options), err).run();
     }
 
@@ -134,6 +136,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     options.assetsDir = assetsDir;
     options.saveDir = saveDir;
     options.fps = fps;
+    options.preloader = preloader;
     if (seedOption->count() > 0) options.seed = seed;
     options.ads = ads;
     options.ads.kind = chosenAds.value_or(AdNetworkKind::None);

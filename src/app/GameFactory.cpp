@@ -4,6 +4,7 @@
 #include "platform/display/Clip.h"
 #include "platform/display/Stage.h"
 #include "platform/timeline/ClipLibrary.h"
+#include "promo/PreloaderOverlay.h"
 #include "shell/GameClasses.h"
 
 #include <ostream>
@@ -22,7 +23,8 @@ std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage&
     return root;
 }
 
-GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages) {
+GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages,
+                            Opening opening) {
     GameContent content{ClipLibrary::make(), nullptr};
     if (LibraryLoadResult loaded = content.library->loadDirectory(assetsDir + "/clips"); !loaded.ok()) {
         messages << "tavirelle: " << loaded.error << " (choose the asset folder with --assets DIR)\n";
@@ -31,6 +33,8 @@ GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ost
     std::string error;
     content.root = createGameRoot(*content.library, stage, error);
     if (!content.root) messages << "tavirelle: " << error << "\n";
+    if (Clip* root = content.root ? content.root->asClip() : nullptr; root && opening == Opening::Preloader)
+        promo::showPreloader(*root);
     return content;
 }
 

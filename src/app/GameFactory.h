@@ -22,8 +22,13 @@ struct GameContent {
     std::shared_ptr<DisplayObject> root;
 };
 
-/// Loads `assetsDir`/clips and makes the root on the stage. When either fails, writes one line to
-/// `messages` (naming the program, and --assets when the library cannot be read) and gives no root.
-GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages);
+/// What the game shows as it starts: the title (its start page), or the preloader section over it.
+enum class Opening { Title, Preloader };
+
+/// Loads `assetsDir`/clips and makes the root on the stage, with the preloader section over it when asked.
+/// When either fails, writes one line to `messages` (naming the program, and --assets when the library
+/// cannot be read) and gives no root.
+GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages,
+                            Opening opening = Opening::Title);
 
 } // namespace tav::app

@@ -39,7 +39,8 @@ int HeadlessHost::run() {
     LogRecorder log;
     installHeadlessServices(runtime, _options);
 
-    GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
+    GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages,
+                                          _options.preloader ? Opening::Preloader : Opening::Title);
     if (!content.root) return ScriptExit::BAD_SCRIPT;
 
     ScriptRunner runner(runtime, clock, content.root, log, scriptName, _messages);

@@ -18,6 +18,7 @@ struct HeadlessOptions {
                            ///< after run()
     std::string saveDir;   ///< where saved pictures go; empty: saves are kept in memory and logged
     std::optional<std::uint64_t> seed; ///< none: the script's `seed`, else 0
+    bool preloader = false;            ///< show the preloader section over the game as it starts
     int fps = 30;
     AdOptions ads; ///< none unless asked for, so that scripts are not covered by ads
     double stageWidth = 800;

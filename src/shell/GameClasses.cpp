@@ -3,6 +3,7 @@
 #include "makeover/MakeupBrush.h"
 #include "makeover/MakeupLayers.h"
 #include "platform/display/ClassInfo.h"
+#include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
 #include "shell/Lock.h"
 #include "shell/StoryLine3.h"
@@ -21,6 +22,7 @@ void registerGameClasses() {
     classes.add<Lock>();
     classes.add<MakeupBrush>();
     registerMakeupLayerClasses();
+    promo::registerPromoClasses();
 }
 
 } // namespace tav::game

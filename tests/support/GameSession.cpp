@@ -22,11 +22,11 @@ app::HeadlessOptions optionsFor(int fps) {
 }
 } // namespace
 
-GameSession::GameSession(int fps, const std::function<void(Runtime&)>& beforeStart)
+GameSession::GameSession(int fps, const std::function<void(Runtime&)>& beforeStart, app::Opening opening)
     : _clock(fps), _runtime(_clock, RuntimeConfig{800, 600, fps}) {
     app::installHeadlessServices(_runtime, optionsFor(fps));
     if (beforeStart) beforeStart(_runtime);
-    _content = app::loadGameContent(settings::ASSET_DIR, _runtime.stage(), _messages);
+    _content = app::loadGameContent(settings::ASSET_DIR, _runtime.stage(), _messages, opening);
     _root = dynamic_cast<game::GameRoot*>(_content.root.get());
     if (!_root) {
         ADD_FAILURE() << "the game did not start: " << _messages.str();

@@ -21,9 +21,11 @@ namespace tav::test {
 
 class GameSession {
   public:
-    /// Starts the game at `fps` frames a second (1000 makes every millisecond a frame). `beforeStart` runs
-    /// after the headless services are installed and before the root is made (to install other services).
-    explicit GameSession(int fps = 30, const std::function<void(Runtime&)>& beforeStart = {});
+    /// Starts the game at `fps` frames a second (1000 makes every millisecond a frame), on the title or with
+    /// the preloader section over it. `beforeStart` runs after the headless services are installed and
+    /// before the root is made (to install other services).
+    explicit GameSession(int fps = 30, const std::function<void(Runtime&)>& beforeStart = {},
+                         app::Opening opening = app::Opening::Title);
     ~GameSession();
 
     game::GameRoot& root() { return *_root; }

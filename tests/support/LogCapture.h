@@ -17,6 +17,7 @@ class LogCapture {
     LogCapture& operator=(const LogCapture&) = delete;
 
     const std::vector<std::string>& lines() const { return _lines; }
+    void clearLines() { _lines.clear(); }
     /// How many lines hold the text.
     std::size_t count(const std::string& part) const {
         return static_cast<std::size_t>(

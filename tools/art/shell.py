@@ -358,8 +358,8 @@ def makeup_screen():
         clip("ResetButton", "rstbtn", x=PANEL_AT[0] + 50, y=118),  # over the panel's own reset button
         clip("PaintHint", "hnt", x=400, y=44),
         clip("FinishButton", "nxtfbtn", x=700, y=550),
-        clip("LogoStandIn", "logo_mc", x=92, y=44),
-        clip("MoreGamesStandIn", "morbtn", x=100, y=545),
+        clip("Logo1", "logo_mc", x=92, y=44),
+        clip("MoreGames", "morbtn", x=100, y=545),
         *[clip(b, f"brush{i}", x=BRUSH_PARK[0], y=BRUSH_PARK[1]) for i, b in enumerate(MAKEUP_BRUSHES, 1)],
     ]
 
@@ -386,13 +386,22 @@ def standins(L):
         clip("PhotoHint", "kht", x=400, y=112), clip("CameraFrame", "camdrg", x=400, y=300),
         clip("NextButton", "next2", x=690, y=550)]
     show = heading(L, "Fashion show", hd) + [
-        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)]
+        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)] + SHOW_PROMOS
     return {5: makeup, 6: wardrobe, 7: photo, 8: show}
 
 
 # --- the root --------------------------------------------------------------------------------------------
 
 MUTE_AT = (760, 40)
+# The promotion clips (tools/art/promo.py). The more-games button `morbtn` sits in the top-left corner of
+# the screens from the title to the camera; the makeup screen places its own (beside its portal logo
+# `logo_mc`), and so does the show page (`more_btn`), which offers two thumbnails at a time: t1/t3 on the
+# left, t2/t4 on the right.
+MORE_GAMES_AT = (52, 50)
+MORE_GAMES = clip("MoreGames", "morbtn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT[1])
+SHOW_PROMOS = [clip("MoreGames", "more_btn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT[1]),
+               clip("FaceBook", "facbtn", x=672, y=50)] + [
+    clip(f"ThumbPanel{3 * n}", f"t{n}", x=105 if n % 2 else 695, y=300) for n in range(1, 5)]
 
 
 def main():
@@ -408,6 +417,7 @@ def main():
               key(3, [clip("StoryLine3", "ani1", x=0, y=0)]),
               key(4, [clip("LevelPanel", "lpanel", x=400, y=320)]),
               *[key(f, screens[f]) for f in range(5, 9)]),
+        layer("promo", key(2, [MORE_GAMES]), key(5), key(6, [MORE_GAMES]), key(8)),
         layer("transition",
               key(2, [clip("TransitionPanel", "leveluppans", x=0, y=-700)]),
               key(3, [clip("TransitionPanel", "leveluppans", x=0, y=0)])),

@@ -2,56 +2,33 @@
 
 #include "platform/ads/house/HouseAdNetwork.h"
 
-#include <SDL.h>
+#include <algorithm>
 
 namespace tav::app {
 
 namespace {
 // The strip's colour while no banner has arrived.
-constexpr SDL_Color EMPTY_STRIP{246, 232, 244, 255};
+constexpr std::uint32_t EMPTY_STRIP = 0xfff6e8f4;
 } // namespace
 
-// One ad stage drawn into its own texture.
+// One ad stage drawn into its own frame, at the size of its area of the window.
 struct AdLayerView::Layer {
     Stage& stage;
     StageRenderer renderer;
-    SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    bool dirty = true;
 
     Layer(Stage& s, int w, int h)
         : stage(s), renderer(s.stageWidth(), s.stageHeight(), w, h), width(w), height(h) {}
-    ~Layer() {
-        if (texture) SDL_DestroyTexture(texture);
-    }
     void resize(int w, int h) {
         if (w == width && h == height) return;
         width = w;
         height = h;
-        renderer.resize(std::max(w, 1), std::max(h, 1));
-        dirty = true;
+        renderer.resize(std::max(w, 1), std::max(h, 1)); // the next render is all of it
     }
-    bool render() {
-        if (!renderer.render(stage).empty()) dirty = true;
-        return dirty;
-    }
-    void draw(SDL_Renderer* sdl, const PixelRect& area) {
-        const BitmapData& frame = renderer.frame();
-        if (!texture || dirty) {
-            int tw = 0, th = 0;
-            if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-            if (!texture || tw != frame.width() || th != frame.height()) {
-                if (texture) SDL_DestroyTexture(texture);
-                texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                            std::max(frame.width(), 1), std::max(frame.height(), 1));
-                if (!texture) return;
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-            }
-            SDL_UpdateTexture(texture, nullptr, frame.data(), frame.stride());
-            dirty = false;
-        }
-        const SDL_Rect dst{area.x, area.y, area.width, area.height};
-        SDL_RenderCopy(sdl, texture, nullptr, &dst);
+    void render(const PixelRect& area, WindowLayers& window) {
+        resize(area.width, area.height);
+        for (const PixelRect& r : renderer.render(stage))
+            window.changed(intersect(offset(r, area.x, area.y), area));
     }
 };
 
@@ -106,23 +83,18 @@ std::optional<bool> AdLayerView::handCursor() const {
     return std::nullopt;
 }
 
-bool AdLayerView::render(const PixelRect& screen) {
+void AdLayerView::render(const PixelRect& screen, WindowLayers& window) {
     _layout = layout(screen);
-    _banner->resize(_layout.banner.width, _layout.banner.height);
-    _cover->resize(_layout.stage.width, _layout.stage.height);
-    bool changed = _generation != _network->generation();
-    _generation = _network->generation();
-    if (_network->bannerShown()) changed = _banner->render() || changed;
-    if (_network->cover() != house::HouseAdNetwork::Cover::None) changed = _cover->render() || changed;
-    return changed;
+    // A layer's frame is made at its size when it first shows: most runs never show a full-screen ad.
+    if (_network->bannerShown()) _banner->render(_layout.banner, window);
+    if (_network->cover() != house::HouseAdNetwork::Cover::None) _cover->render(_layout.stage, window);
 }
 
-void AdLayerView::draw(SDL_Renderer* renderer) {
-    const SDL_Rect strip{_layout.banner.x, _layout.banner.y, _layout.banner.width, _layout.banner.height};
-    SDL_SetRenderDrawColor(renderer, EMPTY_STRIP.r, EMPTY_STRIP.g, EMPTY_STRIP.b, EMPTY_STRIP.a);
-    SDL_RenderFillRect(renderer, &strip);
-    if (_network->bannerShown()) _banner->draw(renderer, _layout.banner);
-    if (_network->cover() != house::HouseAdNetwork::Cover::None) _cover->draw(renderer, _layout.stage);
+void AdLayerView::addLayers(std::vector<WindowLayer>& layers) const {
+    layers.push_back({_layout.banner, nullptr, EMPTY_STRIP});
+    if (_network->bannerShown()) layers.push_back({_layout.banner, &_banner->renderer.frame()});
+    if (_network->cover() != house::HouseAdNetwork::Cover::None)
+        layers.push_back({_layout.stage, &_cover->renderer.frame()});
 }
 
 } // namespace tav::app

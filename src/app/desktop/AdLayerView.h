@@ -2,13 +2,12 @@
 // Shows a house network in the desktop window: its banner in the strip kept for it, its full-screen ads
 // over the stage, and the pointer routed to whichever of them is under it.
 #include "app/desktop/AdStrip.h"
+#include "app/desktop/WindowLayers.h"
 #include "platform/Runtime.h"
 
 #include <memory>
 #include <optional>
-
-struct SDL_Renderer;
-struct SDL_Texture;
+#include <vector>
 
 namespace tav::house {
 class HouseAdNetwork;
@@ -34,11 +33,12 @@ class AdLayerView {
     /// Whether the pointer is over an ad that asks for the hand cursor; none when it is over the game.
     std::optional<bool> handCursor() const;
 
-    /// Brings the ad pictures up to date for the screen's area of the window in pixels; true when what
-    /// shows changed.
-    bool render(const PixelRect& screen);
-    /// Draws the strip and, when one is shown, the full-screen ad.
-    void draw(SDL_Renderer* renderer);
+    /// Brings the ad pictures up to date for the screen's area of the window in pixels, and marks the
+    /// rectangles of them that changed in `window`.
+    void render(const PixelRect& screen, WindowLayers& window);
+    /// Adds the window layers of what shows: the strip, the banner on it when one has arrived, and a
+    /// full-screen ad over the stage when one is shown.
+    void addLayers(std::vector<WindowLayer>& layers) const;
 
   private:
     struct Layer;
@@ -49,7 +49,6 @@ class AdLayerView {
     std::unique_ptr<Layer> _banner;
     std::unique_ptr<Layer> _cover;
     AdStripLayout _layout;
-    std::uint64_t _generation = ~0ull;
     bool _pointerInStrip = false;
 };
 

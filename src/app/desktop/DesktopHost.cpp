@@ -159,7 +159,8 @@ int DesktopHost::run() {
         runtime.services().sound->keepStartedNames();
     }
 
-    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages);
+    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages,
+                                                _options.preloader ? Opening::Preloader : Opening::Title);
     if (!content.root) return EXIT_CANNOT_RUN;
     std::optional<InputRecorder> recorder;
     if (recording.is_open()) recorder.emplace(recording, seed, _options.fps);
@@ -179,6 +180,7 @@ int DesktopHost::run() {
     // The pixels the stage is drawn into: the screen, less the ad strip.
     const auto stagePixels = [&] { return ads ? ads->layout(screen).stage : screen; };
     StageRenderer renderer(_options.stageWidth, _options.stageHeight, 1, 1);
+    WindowLayers shown; // what the window shows, and what of it changed since the last present
     const auto layOut = [&] {
         int pixelW = 0, pixelH = 0;
         window.pixelSize(pixelW, pixelH);
@@ -186,27 +188,32 @@ int DesktopHost::run() {
             stageArea({static_cast<double>(pixelW), static_cast<double>(pixelH)}, screenSize, aspect);
         screen = {static_cast<int>(std::lround(area.x)), static_cast<int>(std::lround(area.y)),
                   static_cast<int>(std::lround(area.width)), static_cast<int>(std::lround(area.height))};
-        window.setFrameArea(stagePixels());
         renderer.resize(stagePixels().width, stagePixels().height);
         renderer.invalidateAll();
+        shown.resize(pixelW, pixelH);
+        shown.changedAll();
     };
     layOut();
-    if (ads) window.setOverlay([&](SDL_Renderer* sdl) { ads->draw(sdl); });
-    bool presentDue = true;
     auto draw = [&](Stage& stage) {
-        const std::vector<PixelRect>& changed = renderer.render(stage);
-        if (changed.empty()) return; // nothing to upload, and the shown frame is still right
-        window.upload(renderer.frame(), changed);
-        presentDue = true;
+        const PixelRect area = stagePixels();
+        for (const PixelRect& r : renderer.render(stage))
+            shown.changed(intersect(offset(r, area.x, area.y), area));
     };
     runtime.setRenderer(draw);
+    // The stage's frame in its area, and the ads over it; the strip may move to the other edge and an ad
+    // come or go on any frame, which makes their areas due.
+    const auto present = [&] {
+        if (ads) ads->render(screen, shown);
+        std::vector<WindowLayer> layers{{stagePixels(), &renderer.frame()}};
+        if (ads) ads->addLayers(layers);
+        shown.setLayers(std::move(layers));
+        if (window.presentDue(shown)) window.present(shown);
+    };
 
     // The first frame goes on screen before the first tick, whose timers start the music and so open the
     // audio device: the window shows the game at once, and what that frame does not need comes after it.
     draw(runtime.stage());
-    if (ads) ads->render(screen);
-    window.present();
-    presentDue = false;
+    present();
     if (_options.firstFrameShown) _options.firstFrameShown();
 
     // Takes the window's events; false when the window was closed. The player's input goes to the game
@@ -234,7 +241,7 @@ int DesktopHost::run() {
                 resized = true;
                 break;
             case HostAction::Kind::Redraw:
-                presentDue = true;
+                window.exposed();
                 break;
             case HostAction::Kind::None:
                 break;
@@ -250,16 +257,9 @@ int DesktopHost::run() {
     const auto showFrame = [&] {
         ++frames;
         if (recorder) recorder->frameDone();
-        if (ads && ads->render(screen)) {
-            window.setFrameArea(stagePixels()); // the strip may have moved to the other edge
-            presentDue = true;
-        }
+        present();
         const std::optional<bool> overAd = ads ? ads->handCursor() : std::nullopt;
         window.setHandCursor(overAd.value_or(runtime.stage().wantsHandCursor()));
-        if (presentDue) {
-            window.present();
-            presentDue = false;
-        }
         if (_options.afterFrame) _options.afterFrame(runtime, frames);
     };
     const auto waitForNextFrame = [&] {

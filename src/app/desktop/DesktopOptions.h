@@ -27,6 +27,7 @@ struct DesktopOptions {
     bool mute = false;       ///< the silent sound backend in place of the audio device
     bool keepAspect = false; ///< letterbox the stage instead of stretching it to the window
     AdOptions ads;           ///< none unless asked for (the command line asks for house)
+    bool preloader = false;  ///< show the preloader section over the game as it starts
     double stageWidth = 800;
     double stageHeight = 600;
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the

@@ -1,5 +1,6 @@
 #include "app/desktop/DesktopWindow.h"
 
+#include "app/desktop/SurfaceSink.h"
 #include "platform/io/DebugLog.h"
 
 #include <SDL.h>
@@ -9,9 +10,7 @@
 namespace tav::app {
 
 DesktopWindow::~DesktopWindow() {
-    if (_texture) SDL_DestroyTexture(_texture);
-    if (_renderer) SDL_DestroyRenderer(_renderer);
-    if (_window) SDL_DestroyWindow(_window);
+    if (_window) SDL_DestroyWindow(_window); // frees its surface too
     if (_arrow) SDL_FreeCursor(_arrow);
     if (_hand) SDL_FreeCursor(_hand);
 }
@@ -26,12 +25,10 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
         error = SDL_GetError();
         return false;
     }
-    // Every pixel is drawn on the CPU, so SDL's software renderer is all the window needs: the default one
-    // loads the OpenGL driver (most of the process's memory and start-up time) for nothing. The hint keeps
-    // SDL from backing the window's surface with an OpenGL texture behind the software renderer's back.
+    // Without this SDL backs the surface with an OpenGL texture where it can, loading the GL driver after
+    // all; the system's own framebuffer (shared memory on X11) is all a CPU-drawn frame needs.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    if (!_renderer) {
+    if (!SDL_GetWindowSurface(_window)) {
         error = SDL_GetError();
         return false;
     }
@@ -45,47 +42,45 @@ void DesktopWindow::windowSize(int& width, int& height) const {
 }
 
 void DesktopWindow::pixelSize(int& width, int& height) const {
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0) windowSize(width, height);
-}
-
-void DesktopWindow::upload(const BitmapData& frame, const std::vector<PixelRect>& changed) {
-    if (!_texture || _textureWidth != frame.width() || _textureHeight != frame.height()) {
-        if (_texture) SDL_DestroyTexture(_texture);
-        _texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     std::max(frame.width(), 1), std::max(frame.height(), 1));
-        if (!_texture) {
-            trace(std::string("desktop: cannot make the frame texture (SDL: ") + SDL_GetError() + ")");
-            return;
-        }
-        // The frame is opaque where the stage is; copying premultiplied pixels onto black is right elsewhere.
-        SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_NONE);
-        _textureWidth = frame.width();
-        _textureHeight = frame.height();
-        // A new texture holds nothing yet: fill it all, whatever changed.
-        SDL_UpdateTexture(_texture, nullptr, frame.data(), frame.stride());
+    // The surface is made at the window's size in pixels (asking for it also remakes it after a resize).
+    if (SDL_Surface* s = SDL_GetWindowSurface(_window)) {
+        width = s->w;
+        height = s->h;
         return;
     }
-    for (const PixelRect& r : changed) {
-        SDL_Rect area{std::clamp(r.x, 0, frame.width()), std::clamp(r.y, 0, frame.height()), 0, 0};
-        area.w = std::min(r.x + r.width, frame.width()) - area.x;
-        area.h = std::min(r.y + r.height, frame.height()) - area.y;
-        if (area.w <= 0 || area.h <= 0) continue;
-        const std::uint32_t* first =
-            frame.data() + static_cast<std::ptrdiff_t>(area.y) * frame.width() + area.x;
-        SDL_UpdateTexture(_texture, &area, first, frame.stride());
-    }
+    windowSize(width, height);
 }
 
-void DesktopWindow::present() {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    if (_texture) {
-        SDL_Rect area{};
-        if (_frameArea) area = {_frameArea->x, _frameArea->y, _frameArea->width, _frameArea->height};
-        SDL_RenderCopy(_renderer, _texture, nullptr, _frameArea ? &area : nullptr);
+void DesktopWindow::present(WindowLayers& layers) {
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (!surface) {
+        trace(std::string("desktop: cannot reach the window's surface (SDL: ") + SDL_GetError() + ")");
+        return;
     }
-    if (_overlay) _overlay(_renderer);
-    SDL_RenderPresent(_renderer);
+    // A resize remakes the surface (perhaps at the same address): a new one holds nothing yet.
+    if (surface != _surface || surface->w != _surfaceWidth || surface->h != _surfaceHeight) {
+        _surface = surface;
+        _surfaceWidth = surface->w;
+        _surfaceHeight = surface->h;
+        layers.changedAll();
+        _sendWhole = true;
+    }
+    layers.resize(surface->w, surface->h);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    SurfaceSink sink(*surface);
+    const std::vector<PixelRect> painted = layers.paint(sink);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (_sendWhole) {
+        SDL_UpdateWindowSurface(_window);
+        _sendWhole = false;
+        return;
+    }
+    if (painted.empty()) return;
+    std::vector<SDL_Rect> rects;
+    rects.reserve(painted.size());
+    for (const PixelRect& r : painted)
+        rects.push_back({r.x, r.y, r.width, r.height});
+    SDL_UpdateWindowSurfaceRects(_window, rects.data(), static_cast<int>(rects.size()));
 }
 
 void DesktopWindow::setIcon(const BitmapData& picture) {

@@ -1,17 +1,18 @@
 #pragma once
-// The SDL side of the desktop host: the window, a streaming texture of the rendered frame, and the cursor.
-// The window draws through SDL's software renderer (no OpenGL): the frame is CPU-drawn already.
+// The SDL side of the desktop host: the window, what it shows, and the cursor.
+//
+// Every pixel is drawn on the CPU, so the window's layers (the stage's frame, the ad strip, a full-screen
+// ad) are painted straight into the window's own surface, and only the rectangles that changed are sent
+// to the screen (SDL_UpdateWindowSurfaceRects). No SDL renderer is made: it would present the whole
+// window every frame, and the default one loads a software OpenGL driver that costs start-up time and
+// most of the process's memory for nothing.
+#include "app/desktop/WindowLayers.h"
 #include "platform/display/Bitmap.h"
-#include "platform/render/StageRenderer.h"
 
-#include <functional>
-#include <optional>
 #include <string>
-#include <vector>
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 struct SDL_Cursor;
 
 namespace tav::app {
@@ -31,30 +32,27 @@ class DesktopWindow {
     void windowSize(int& width, int& height) const;
     void pixelSize(int& width, int& height) const;
 
-    /// Copies the changed regions of `frame` (premultiplied ARGB, the pixel size) into the texture,
-    /// remaking the texture first when the frame's size changed.
-    void upload(const BitmapData& frame, const std::vector<PixelRect>& changed);
-    /// Shows the texture in the stage's area.
-    void present();
-    /// Where present() puts the frame, in pixels; none (the default): the whole window.
-    void setFrameArea(std::optional<PixelRect> area) { _frameArea = area; }
-    /// Draws layers over the frame (an ad strip, an ad over the stage) in present(), before it shows.
-    void setOverlay(std::function<void(SDL_Renderer*)> draw) { _overlay = std::move(draw); }
+    /// The window's content was lost (uncovered, restored): the next present() sends all of it.
+    void exposed() { _sendWhole = true; }
+    /// Whether present() has anything to do.
+    bool presentDue(const WindowLayers& layers) const { return _sendWhole || layers.due(); }
+    /// Paints what is due of the layers into the window's surface (all of them when the surface is new)
+    /// and sends those rectangles to the screen.
+    void present(WindowLayers& layers);
+
     void setHandCursor(bool hand);
     /// Shows the picture (premultiplied ARGB) as the window's icon in task bars and window lists.
     void setIcon(const BitmapData& picture);
 
   private:
     SDL_Window* _window = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-    SDL_Texture* _texture = nullptr;
-    int _textureWidth = 0;
-    int _textureHeight = 0;
+    SDL_Surface* _surface = nullptr; ///< the window's surface the layers were last painted into
+    int _surfaceWidth = 0;
+    int _surfaceHeight = 0;
+    bool _sendWhole = true;
     SDL_Cursor* _arrow = nullptr;
     SDL_Cursor* _hand = nullptr;
     bool _handShown = false;
-    std::optional<PixelRect> _frameArea;
-    std::function<void(SDL_Renderer*)> _overlay;
 };
 
 } // namespace tav::app

@@ -65,6 +65,26 @@ SDL_Window* hostWindow() {
     return nullptr;
 }
 
+/// The colour the host's window shows at (x, y) in pixels, as 0xRRGGBB.
+std::uint32_t shownPixel(int x, int y) {
+    SDL_Surface* surface = SDL_GetWindowSurface(hostWindow());
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0xdeadbeef;
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(reinterpret_cast<const Uint32*>(row)[x], surface->format, &r, &g, &b);
+    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+}
+
+/// How many pixels of the stage's picture the window shows otherwise, the stage's top left at (x, y).
+int pixelsUnlikeTheStage(Stage& stage, int x, int y) {
+    const BitmapData picture = stagePicture(stage);
+    int unlike = 0;
+    for (int j = 0; j < picture.height(); ++j)
+        for (int i = 0; i < picture.width(); ++i)
+            if (shownPixel(x + i, y + j) != (picture.pixel(i, j) & 0xffffff)) ++unlike;
+    return unlike;
+}
+
 Clip& rootClip(Runtime& runtime) {
     return dynamic_cast<Clip&>(*runtime.stage().getChildAt(0));
 }
@@ -421,6 +441,8 @@ TEST_F(DesktopHostTest, HouseAdsKeepAStripAboveTheStageForTheirBanner) {
             SDL_GetWindowSize(hostWindow(), &w, &h);
             EXPECT_EQ(w, 800);
             EXPECT_EQ(h, 680) << "the stage and an 80-pixel strip";
+            EXPECT_EQ(shownPixel(400, 40), 0xf6e8f4u) << "the strip waits for its banner";
+            EXPECT_EQ(pixelsUnlikeTheStage(r.stage(), 0, 80), 0) << "the first frame, below the strip";
             r.services().links = links;
             r.services().admob->init("ca-app-pub-1234567890123456/1234567890");
             r.services().admob->showAd(BannerType::SmartBanner, HorizontalAlignment::Left,
@@ -437,7 +459,9 @@ TEST_F(DesktopHostTest, HouseAdsKeepAStripAboveTheStageForTheirBanner) {
     };
     for (int k = 0; k < 60; ++k) // the banner arrives 400 ms after it is asked for
         steps.emplace_back([](Runtime&) {});
-    steps.emplace_back([&](Runtime&) {
+    steps.emplace_back([&](Runtime& r) {
+        EXPECT_NE(shownPixel(400, 40), 0xf6e8f4u) << "the banner is drawn on the strip";
+        EXPECT_EQ(pixelsUnlikeTheStage(r.stage(), 0, 80), 0) << "the stage's changed rows reach the window";
         pushMouse(SDL_MOUSEBUTTONDOWN, 300, 40);
         pushMouse(SDL_MOUSEBUTTONUP, 300, 40);
     });
@@ -459,6 +483,9 @@ TEST_F(DesktopHostTest, KeepAspectLetterboxesTheStageWithItsAdStripAsOne) {
         [](Runtime&) { pushMouse(SDL_MOUSEMOTION, 680, 380); },
         [](Runtime& r) {
             EXPECT_EQ(r.stage().pointer(), (Point{400, 300})) << "below the strip, inside the bars";
+            EXPECT_EQ(shownPixel(100, 380), 0u) << "the bars are black";
+            EXPECT_EQ(shownPixel(400, 40), 0xf6e8f4u) << "the strip inside the bars";
+            EXPECT_EQ(pixelsUnlikeTheStage(r.stage(), 280, 80), 0);
             pushMouse(SDL_MOUSEMOTION, 100, 380);
         },
         [](Runtime& r) {
