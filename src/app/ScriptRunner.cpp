@@ -26,7 +26,7 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 
-std::string quoted(std::string_view s) {
+std::string inQuotes(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
@@ -35,7 +35,7 @@ std::string whyHidden(const DisplayObject& object, const DisplayObject& root) {
     for (const DisplayObject* o = &object; o; o = o->parent()) {
         if (!o->visible()) {
             return o == &object ? "it is not visible"
-                                : "its ancestor " + quoted(pathOf(*o, root)) + " is not visible";
+                                : "its ancestor " + inQuotes(pathOf(*o, root)) + " is not visible";
         }
     }
     if (!object.stage()) return "it is not on the stage";
@@ -129,7 +129,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         DisplayObject& target = resolve(cmd);
         std::optional<Point> p = findShapePoint(target);
         if (!p)
-            fail(cmd, ScriptExit::BAD_SCRIPT, "no point of " + quoted(cmd.path) + "'s drawn shape was found");
+            fail(cmd, ScriptExit::BAD_SCRIPT,
+                 "no point of " + inQuotes(cmd.path) + "'s drawn shape was found");
         deliver({InputEvent{K::PointerMove, *p, 0}});
         break;
     }
@@ -148,7 +149,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
             std::string why = !isShown(target) ? whyHidden(target, *_root)
                                                : "no point of its drawing on the stage takes the press";
             fail(cmd, ScriptExit::BAD_SCRIPT,
-                 "no point where a press reaches " + quoted(cmd.path) + " (" + why + ")");
+                 "no point where a press reaches " + inQuotes(cmd.path) + " (" + why + ")");
         }
         deliver({InputEvent{K::PointerMove, *p, 0}});
         checkExit();
@@ -180,13 +181,13 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         Clip* clip = _root->asClip();
         if (!clip)
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected the root clip on label " + quoted(cmd.text) + ", but the root is a " +
+                 "expected the root clip on label " + inQuotes(cmd.text) + ", but the root is a " +
                      _root->classInfo().name + ", not a clip");
         std::string label = clip->currentLabel();
         if (label != cmd.text) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected the root on label " + quoted(cmd.text) + ", found " + quoted(label) + " (frame " +
-                     std::to_string(clip->currentFrame()) + ")");
+                 "expected the root on label " + inQuotes(cmd.text) + ", found " + inQuotes(label) +
+                     " (frame " + std::to_string(clip->currentFrame()) + ")");
         }
         break;
     }
@@ -195,12 +196,12 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         Clip* clip = target.asClip();
         if (!clip) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " to be a clip on frame " + std::to_string(cmd.count) +
+                 "expected " + inQuotes(cmd.path) + " to be a clip on frame " + std::to_string(cmd.count) +
                      ", found a " + target.classInfo().name);
         }
         if (clip->currentFrame() != cmd.count) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " on frame " + std::to_string(cmd.count) +
+                 "expected " + inQuotes(cmd.path) + " on frame " + std::to_string(cmd.count) +
                      ", found frame " + std::to_string(clip->currentFrame()));
         }
         break;
@@ -209,7 +210,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         DisplayObject& target = resolve(cmd);
         if (!isShown(target)) {
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " to be visible, but " + whyHidden(target, *_root));
+                 "expected " + inQuotes(cmd.path) + " to be visible, but " + whyHidden(target, *_root));
         }
         break;
     }
@@ -217,7 +218,7 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         DisplayObject& target = resolve(cmd);
         if (isShown(target))
             fail(cmd, ScriptExit::CHECK_FAILED,
-                 "expected " + quoted(cmd.path) + " to be hidden, but it is visible");
+                 "expected " + inQuotes(cmd.path) + " to be hidden, but it is visible");
         break;
     }
     case Kind::ExpectLog: {
@@ -225,8 +226,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         if (std::find(lines.begin(), lines.end(), cmd.text) == lines.end()) {
             std::string found = lines.empty() ? "no log line has been written"
                                               : std::to_string(lines.size()) + " line(s) written, the last " +
-                                                    quoted(lines.back());
-            fail(cmd, ScriptExit::CHECK_FAILED, "expected the log line " + quoted(cmd.text) + "; " + found);
+                                                    inQuotes(lines.back());
+            fail(cmd, ScriptExit::CHECK_FAILED, "expected the log line " + inQuotes(cmd.text) + "; " + found);
         }
         break;
     }
@@ -246,11 +247,11 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         std::string played;
         for (const std::string& name : names) {
             if (name == cmd.text) return;
-            if (played.find(quoted(name)) == std::string::npos)
-                played += (played.empty() ? "" : ", ") + quoted(name);
+            if (played.find(inQuotes(name)) == std::string::npos)
+                played += (played.empty() ? "" : ", ") + inQuotes(name);
         }
         fail(cmd, ScriptExit::CHECK_FAILED,
-             "expected the sound " + quoted(cmd.text) + " to have started; " +
+             "expected the sound " + inQuotes(cmd.text) + " to have started; " +
                  (played.empty() ? "no sound has started" : "started: " + played));
     }
     case Kind::Log:

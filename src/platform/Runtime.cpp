@@ -10,11 +10,30 @@
 namespace tav {
 
 namespace {
-Runtime*& currentRuntime() {
-    static Runtime* runtime = nullptr;
-    return runtime;
+// NOTE: the one piece of program-wide state of the runtime: which runtime the free functions mean. The
+// newest runtime heads a chain through Runtime::_older; an activation overrides it while it lasts.
+struct CurrentRuntime {
+    Runtime* newest = nullptr;
+    Runtime* active = nullptr;
+};
+CurrentRuntime& currentRuntime() {
+    static CurrentRuntime current;
+    return current;
 }
 } // namespace
+
+Runtime::Activation::Activation(Runtime& runtime) : _before(currentRuntime().active) {
+    currentRuntime().active = &runtime;
+}
+
+Runtime::Activation::~Activation() {
+    currentRuntime().active = _before;
+}
+
+Services& detachedServices() {
+    static Services* const detached = new Services();
+    return *detached;
+}
 
 void Application::exit(int code) {
     if (_exitRequested) return;
@@ -25,21 +44,38 @@ void Application::exit(int code) {
 Runtime::Runtime(Clock& clock, RuntimeConfig config)
     : _clock(clock), _config(config),
       _stage(std::make_shared<Stage>(config.stageWidth, config.stageHeight, config.frameRate)) {
-    _previous = currentRuntime();
-    currentRuntime() = this;
+    _older = currentRuntime().newest;
+    currentRuntime().newest = this;
 }
 
 Runtime::~Runtime() {
-    // Take the tree down while timers and the runtime still exist, so removal listeners see a whole world.
-    _stage->removeChildren();
-    if (currentRuntime() == this) currentRuntime() = _previous;
+    {
+        // Take the tree down while timers and the runtime still exist, so removal listeners see a whole
+        // world, and this one.
+        Activation self(*this);
+        _stage->removeChildren();
+    }
+    // Leave the chain of live runtimes wherever this one stands in it.
+    CurrentRuntime& current = currentRuntime();
+    if (current.newest == this) {
+        current.newest = _older;
+    } else {
+        for (Runtime* r = current.newest; r; r = r->_older)
+            if (r->_older == this) {
+                r->_older = _older;
+                break;
+            }
+    }
+    if (current.active == this) current.active = nullptr;
 }
 
 Runtime* Runtime::current() {
-    return currentRuntime();
+    const CurrentRuntime& current = currentRuntime();
+    return current.active ? current.active : current.newest;
 }
 
 void Runtime::deliverInput() {
+    Activation self(*this);
     while (!_input.empty()) {
         InputEvent in = _input.front();
         _input.pop_front();
@@ -86,13 +122,14 @@ void Runtime::removePoller(PollerId id) {
 }
 
 void Runtime::tick() {
+    Activation self(*this);
     ++_ticks;
     deliverInput();
     _timers.runDue(_clock.nowMs());
     auto pollers = _pollers;
     for (const auto& [id, poll] : pollers) // a poller that throws is reported; the others still run
         runContained(poll, [pollerId = id] { return "the poller " + std::to_string(pollerId); });
-    broadcastEnterFrame();
+    _enterFrame.broadcast();
     advanceTimelines(*_stage);
     if (_render) _render(*_stage);
 }

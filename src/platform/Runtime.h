@@ -1,6 +1,7 @@
 #pragma once
 // The runtime that the game runs on: the stage, the clock, timers, input and the frame loop.
 #include "platform/Services.h"
+#include "platform/display/EnterFrameList.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/time/Clock.h"
@@ -48,6 +49,12 @@ class Application : public EventDispatcher {
 ///   5. playing timelines advance one frame (children built, then frame scripts);
 ///   6. the renderer, if one is attached.
 /// Hosts advance the clock, then call tick().
+///
+/// Everything that belongs to one run hangs off its runtime: the stage, the timers, the enter-frame list,
+/// the pollers and the services. Several runtimes may live in one process (a test may run two games side by
+/// side): the game's free functions (`setTimeout`, `getTimer`, the service accessors) act on the current
+/// runtime, which is the one running a tick or delivering input, and otherwise the most recently made one
+/// that is still alive.
 class Runtime {
   public:
     explicit Runtime(Clock& clock, RuntimeConfig config = {});
@@ -55,8 +62,22 @@ class Runtime {
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    /// The runtime the game code talks to (the most recently made one that is still alive).
+    /// The runtime the game code talks to: the one whose tick or input delivery is running, else the most
+    /// recently made one that is still alive; null when there is none.
     static Runtime* current();
+
+    /// Makes a runtime current for as long as it lives (for a host that builds or drives a game between
+    /// ticks while another runtime is newer), then puts back what was current before.
+    class Activation {
+      public:
+        explicit Activation(Runtime& runtime);
+        ~Activation();
+        Activation(const Activation&) = delete;
+        Activation& operator=(const Activation&) = delete;
+
+      private:
+        Runtime* _before;
+    };
 
     Stage& stage() { return *_stage; }
     const std::shared_ptr<Stage>& stagePtr() const { return _stage; }
@@ -66,6 +87,8 @@ class Runtime {
     const RuntimeConfig& config() const { return _config; }
     /// The services the host installed; fields it left empty are filled by each service's accessor.
     Services& services() { return _services; }
+    /// The objects that hear enter-frame from this runtime's frame loop.
+    EnterFrameList& enterFrameList() { return _enterFrame; }
 
     void queueInput(const InputEvent& event) { _input.push_back(event); }
     /// Sees each pointer input before the stage does; when it returns true the stage never gets it (an ad
@@ -87,6 +110,7 @@ class Runtime {
   private:
     Clock& _clock;
     RuntimeConfig _config;
+    EnterFrameList _enterFrame; // outlives the stage, whose objects leave it as they go
     std::shared_ptr<Stage> _stage;
     TimerQueue _timers;
     Application _application;
@@ -97,8 +121,24 @@ class Runtime {
     std::function<bool(const InputEvent&)> _pointerFilter;
     std::uint64_t _ticks = 0;
     Services _services;
-    Runtime* _previous = nullptr;
+    Runtime* _older = nullptr; // the runtime made before this one, while it lives
 };
+
+/// The services record that holds the stand-ins asked for while no runtime exists (code that runs before
+/// the first runtime or after the last). It is the one program-wide record, and it is never destroyed, so
+/// late static destructors may still reach it.
+Services& detachedServices();
+
+/// The service in `slot` of the current runtime (or of the detached record when there is none). When the
+/// host installed none, `makeStandIn(Runtime*)` makes the stand-in once, which then stays in the slot; the
+/// runtime it gets is null for the detached record.
+template <class T, class MakeStandIn>
+std::shared_ptr<T>& serviceOrStandIn(std::shared_ptr<T> Services::*slot, MakeStandIn&& makeStandIn) {
+    Runtime* runtime = Runtime::current();
+    std::shared_ptr<T>& held = (runtime ? runtime->services() : detachedServices()).*slot;
+    if (!held) held = makeStandIn(runtime);
+    return held;
+}
 
 /// Milliseconds since the app started, on the current runtime's clock.
 std::int64_t getTimer();

@@ -1,7 +1,8 @@
 #pragma once
 // The platform services a host installs for the game: sound, web requests, opening addresses, saving files.
 // Each service is an interface with a real backend and a stand-in; a runtime without a host gets the
-// stand-ins, so code and tests never find a service missing.
+// stand-ins, so code and tests never find a service missing. Each service's accessor fills an empty field
+// through serviceOrStandIn() (Runtime.h).
 #include <chrono>
 #include <memory>
 #include <string>

@@ -161,9 +161,8 @@ TEST(HeadlessHostTest, BadInputsGiveTwoWithOneLine) {
 
 TEST(HeadlessHostTest, ShotsGoToTheShotsFolderAsPicturesOfTheStage) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "tavirelle-host-shots";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    test::TempFolder temp;
+    const fs::path& folder = temp.path();
     const fs::path script = folder / "shots.txt";
     std::ofstream(script) << "shot title.png\ntap startBtn\nshot play.png\n";
     HeadlessOptions options;
@@ -193,7 +192,6 @@ TEST(HeadlessHostTest, ShotsGoToTheShotsFolderAsPicturesOfTheStage) {
     ASSERT_TRUE(small);
     EXPECT_EQ(small->width(), 320);
     EXPECT_EQ(small->height(), 200);
-    fs::remove_all(folder);
 }
 
 TEST(HeadlessHostTest, RunsAreSeededWithZeroUnlessToldOtherwise) {
@@ -268,9 +266,8 @@ TEST(HeadlessCommandLineTest, PassesItsOptionsToTheHost) {
 }
 
 TEST(HeadlessBinaryTest, PlaysTheGameFromTheTitleToTheLevelSelectAndWritesTheLogFile) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "tavirelle_headless_test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    test::TempFolder temp;
+    const std::filesystem::path& dir = temp.path();
     const std::filesystem::path logFile = dir / "run.log";
     const std::filesystem::path errFile = dir / "stderr.txt";
     const std::string script = std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/title-to-levelselect.txt";
@@ -293,7 +290,6 @@ TEST(HeadlessBinaryTest, PlaysTheGameFromTheTitleToTheLevelSelectAndWritesTheLog
     EXPECT_EQ(errText.str(), "");
     for (const char* shot : {"title.png", "levelselect.png"})
         EXPECT_TRUE(std::filesystem::exists(dir / shot)) << shot;
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/media/SilentSoundSystem.h"
 #include "platform/media/Sound.h"
 #include "platform/time/Clock.h"
+#include "support/TempFolder.h"
 #include "support/TestSymbols.h"
 
 #include <gtest/gtest.h>
@@ -254,8 +255,8 @@ TEST_F(ScriptRunnerTest, AFailedOrBadCommandStopsTheRunNamingTheLine) {
 
 TEST_F(ScriptRunnerTest, ShotWritesTheStageAsPngUnderTheShotsFolder) {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / "tavirelle-shot-test";
-    fs::remove_all(folder);
+    test::TempFolder temp;
+    const fs::path folder = temp / "shots"; // made by the first shot
     ParsedScript script = parseInputScript("shot first.png\nshot deeper/second.png\n");
     ASSERT_TRUE(script.ok()) << script.error;
     ScriptRunner runner(runtime, clock, root, log, "t.txt", messages);
@@ -268,7 +269,6 @@ TEST_F(ScriptRunnerTest, ShotWritesTheStageAsPngUnderTheShotsFolder) {
         EXPECT_EQ(png->height(), 600);
         EXPECT_EQ(png->pixel(700, 50), 0xFFFFFFFFu); // the white stage
     }
-    fs::remove_all(folder);
 }
 
 TEST_F(ScriptRunnerTest, AnApplicationExitStopsAtOnceWithItsCode) {

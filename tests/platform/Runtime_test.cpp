@@ -4,6 +4,10 @@
 #include "platform/events/KeyEvent.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/events/TimerEvent.h"
+#include "platform/media/SilentSoundSystem.h"
+#include "platform/media/Sound.h"
+#include "platform/media/SoundSystem.h"
+#include "platform/net/WebClient.h"
 #include "platform/time/Timer.h"
 #include "support/TestSymbols.h"
 
@@ -131,6 +135,86 @@ TEST(RuntimeTest, KeysReachTheApplicationThenTheStage) {
     EXPECT_EQ(log[1], "stage " + std::to_string(Keys::MENU));
     EXPECT_TRUE(runtime.application().exitRequested());
     EXPECT_EQ(runtime.application().exitCode(), 0);
+}
+
+// Two runtimes in one process, as a browser host or a side-by-side test has them: each tick's enter-frame,
+// timers and services belong to the runtime that ticks, whichever was made last.
+TEST(RuntimeTest, TwoRuntimesInOneProcessEachRunTheirOwnFrameTimersAndServices) {
+    std::vector<std::string> log;
+    auto listen = [&log](Clip& clip, const std::string& who) {
+        clip.addEventListener(Event::ENTER_FRAME, Listener::make([&log, who](Event&) {
+                                  log.push_back(who + " frame");
+                                  // Work started by a handler stays with the handler's runtime.
+                                  setTimeout(1, [&log, who] { log.push_back(who + " timer"); });
+                                  Sound(who + "Snd").play();
+                              }));
+    };
+    VirtualClock clockA(30), clockB(30);
+    Runtime a(clockA);
+    auto clipA = std::make_shared<Clip>();
+    a.stage().addChild(clipA);
+    listen(*clipA, "a");
+    Runtime b(clockB);
+    auto clipB = std::make_shared<Clip>();
+    b.stage().addChild(clipB);
+    listen(*clipB, "b");
+    ASSERT_EQ(Runtime::current(), &b) << "the newest runtime is current between ticks";
+    EXPECT_TRUE(a.enterFrameList().contains(*clipA));
+    EXPECT_TRUE(b.enterFrameList().contains(*clipB));
+
+    clockA.advanceFrame();
+    a.tick();
+    EXPECT_EQ((std::vector<std::string>{"a frame"}), log);
+    EXPECT_EQ(a.timers().size(), 1u);
+    EXPECT_EQ(b.timers().size(), 0u);
+    EXPECT_EQ(Runtime::current(), &b) << "a's tick is over";
+
+    clockB.advanceFrame();
+    b.tick();
+    clockA.advanceFrame();
+    a.tick();
+    EXPECT_EQ((std::vector<std::string>{"a frame", "b frame", "a timer", "a frame"}), log);
+
+    auto* soundA = dynamic_cast<SilentSoundSystem*>(a.services().sound.get());
+    auto* soundB = dynamic_cast<SilentSoundSystem*>(b.services().sound.get());
+    ASSERT_TRUE(soundA && soundB);
+    EXPECT_NE(soundA, soundB);
+    ASSERT_EQ(soundA->records().size(), 2u);
+    EXPECT_EQ(soundA->records()[0].name, "aSnd");
+    ASSERT_EQ(soundB->records().size(), 1u);
+    EXPECT_EQ(soundB->records()[0].name, "bSnd");
+    {
+        // A host that drives a between ticks makes it current for that while.
+        Runtime::Activation useA(a);
+        WebClient* used = &webClient();
+        EXPECT_EQ(used, a.services().web.get());
+        EXPECT_EQ(getTimer(), clockA.nowMs());
+    }
+    WebClient* used = &webClient();
+    EXPECT_EQ(used, b.services().web.get());
+}
+
+TEST(RuntimeTest, TheCurrentRuntimeFallsBackToTheNewestLiveOneWhateverOrderTheyGoIn) {
+    VirtualClock clock(30);
+    auto a = std::make_unique<Runtime>(clock);
+    auto b = std::make_unique<Runtime>(clock);
+    auto c = std::make_unique<Runtime>(clock);
+    EXPECT_EQ(Runtime::current(), c.get());
+    b.reset(); // from the middle of the chain
+    EXPECT_EQ(Runtime::current(), c.get());
+    c.reset();
+    EXPECT_EQ(Runtime::current(), a.get()) << "b is gone, so a comes next";
+    {
+        Runtime::Activation use(*a);
+        EXPECT_EQ(Runtime::current(), a.get());
+    }
+    a.reset();
+    EXPECT_EQ(Runtime::current(), nullptr);
+    EXPECT_EQ(getTimer(), 0);
+    // With no runtime, services come from the one detached record, made once.
+    WebClient* first = &webClient();
+    EXPECT_EQ(first, detachedServices().web.get());
+    EXPECT_EQ(&webClient(), first);
 }
 
 } // namespace

@@ -46,6 +46,7 @@ TEST_F(MusicTest, UnmutingRestartsTheMusicFromItsStartAtItsVolumeAndEffectsPlayA
     EXPECT_EQ(music[0].startMs, 0);
     EXPECT_EQ(music[0].loops, 2147483647);
     EXPECT_DOUBLE_EQ(music[0].volume, 0.3);
+    ASSERT_TRUE(root.bgChannel);
     EXPECT_TRUE(root.bgChannel->isPlaying());
 
     root.clpSound("unlck");
@@ -62,6 +63,7 @@ TEST_F(MusicTest, EffectsOverlapAndEachPlaysToItsEnd) {
     s.play("wait 1");
     root.clpSound("pclick");
     auto second = root.subSoundChannel;
+    ASSERT_TRUE(first && second);
     ASSERT_NE(first, second);
     EXPECT_TRUE(first->isPlaying()) << "the second effect does not cut the first";
     EXPECT_TRUE(second->isPlaying());
@@ -72,6 +74,7 @@ TEST_F(MusicTest, EffectsOverlapAndEachPlaysToItsEnd) {
     for (const SoundRecord& r : s.sound().records())
         if (r.kind == SoundRecord::Kind::End && (r.id == first->id() || r.id == second->id())) ++ends;
     EXPECT_EQ(ends, 2);
+    ASSERT_TRUE(root.bgChannel);
     EXPECT_TRUE(root.bgChannel->isPlaying()) << "the music loops on";
 }
 

@@ -76,16 +76,19 @@ TEST(TitleTest, StartAndPlayAreDeadUntilTheirFramesAndTheStoryWaitsForTheTransit
     EXPECT_FALSE(s.logged("stnbtnfun1"));
     s.play("wait 3");
     EXPECT_EQ(s.frameOf("ani"), 43);
+    ASSERT_NE(s.clip("ani"), nullptr);
     EXPECT_FALSE(s.clip("ani")->isPlaying());
     EXPECT_TRUE(s.logged("playFun"));
     s.play("tap ani/start_btn");
     EXPECT_EQ(s.root().currentLabel(), "storyline");
 
     // The story stands still until the transition reaches its last frame.
+    ASSERT_NE(s.root().transitionClip(), nullptr);
     ASSERT_TRUE(s.runUntil([&] { return s.root().transitionClip()->currentFrame() == 17; }, 30));
     EXPECT_EQ(s.frameOf("ani1"), 1);
     s.play("wait 1");
     EXPECT_TRUE(s.logged("tweedsfun"));
+    ASSERT_NE(s.clip("ani1"), nullptr);
     EXPECT_TRUE(s.clip("ani1")->isPlaying());
 
     ASSERT_TRUE(s.runUntil([&] { return s.frameOf("ani1") == 319; }, 400));
@@ -133,6 +136,7 @@ TEST_F(LevelSelectTest, TheOpenButtonUnlocksAfterTheTransitionAndLeadsOn250MsAft
     EXPECT_EQ(s.frameOf("lpanel/lbtn2/llock"), 1);
 
     s.play("move 0 0");
+    ASSERT_NE(s.find("lpanel/lbtn1"), nullptr);
     Rect r = s.find("lpanel/lbtn1")->getBounds(&s.runtime().stage());
     s.play("move " + std::to_string(r.x + r.width / 2) + " " + std::to_string(r.y + r.height / 2));
     EXPECT_EQ(s.frameOf("lpanel/lbtn1/panel"), 2) << "highlighted under the pointer";

@@ -22,6 +22,13 @@ class ShellLibraryTest : public test::ArtLibraryTest {
         ArtLibraryTest::SetUpTestSuite();
         registerGameClasses();
     }
+    // Every test starts from the root symbol: without it there is nothing to look at.
+    void SetUp() override {
+        ASSERT_NE(library->find(ROOT_SYMBOL), nullptr) << "no root symbol in the library";
+    }
+    static const Symbol& rootSymbol() { return *library->find(ROOT_SYMBOL); }
+
+    /// Fails fatally for a missing symbol: call it through ASSERT_NO_FATAL_FAILURE before using the symbol.
     static void expectClip(const Symbol* s, std::string_view className, int minFrames) {
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(s->className, className) << s->name;
@@ -35,7 +42,7 @@ class ShellLibraryTest : public test::ArtLibraryTest {
 
 TEST_F(ShellLibraryTest, TheRootHasEightFramesWithTheScreensLabels) {
     const Symbol* root = library->find(ROOT_SYMBOL);
-    expectClip(root, "GameRoot", 8);
+    ASSERT_NO_FATAL_FAILURE(expectClip(root, "GameRoot", 8));
     EXPECT_EQ(root->totalFrames, 8);
     const std::pair<const char*, int> labels[] = {{"startpage", 2}, {"storyline", 3}, {"levelselect", 4},
                                                   {"gamepage1", 5}, {"gamepage2", 6}, {"gamepage3", 7},
@@ -46,26 +53,31 @@ TEST_F(ShellLibraryTest, TheRootHasEightFramesWithTheScreensLabels) {
 }
 
 TEST_F(ShellLibraryTest, TheTransitionPanelAndMuteButtonAreCarriedAcrossEveryScreen) {
-    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol& root = rootSymbol();
     const Symbol* panel = clipOn(root, 2, 8, "leveluppans");
     ASSERT_NE(panel, nullptr);
-    EXPECT_LT(placed(root, 2, "leveluppans")->transform.y, 0) << "above the stage on the start page";
-    for (int f = 3; f <= 8; ++f)
-        EXPECT_GE(placed(root, f, "leveluppans")->transform.y, 0) << f;
+    for (int f = 2; f <= 8; ++f) {
+        const FrameElement* e = placed(root, f, "leveluppans");
+        ASSERT_NE(e, nullptr);
+        if (f == 2)
+            EXPECT_LT(e->transform.y, 0) << "above the stage on the start page";
+        else
+            EXPECT_GE(e->transform.y, 0) << f;
+    }
     const Symbol* txt = clipOn(*panel, 1, 1, "txt");
-    expectClip(txt, "Title2Animation", 18);
+    ASSERT_NO_FATAL_FAILURE(expectClip(txt, "Title2Animation", 18));
     EXPECT_EQ(txt->totalFrames, 18);
     EXPECT_TRUE(txt->elementsOf(1).empty()) << "between transitions it shows nothing";
 
     const Symbol* mute = clipOn(root, 2, 8, "mute_btn");
-    expectClip(mute, "", 2);
+    ASSERT_NO_FATAL_FAILURE(expectClip(mute, "", 2));
     EXPECT_TRUE(mute->stopsOn(1));
 }
 
 TEST_F(ShellLibraryTest, TheTitleHasTwoDressableDollsAndAStartButton) {
-    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol& root = rootSymbol();
     const Symbol* title = clipOn(root, 2, 2, "ani");
-    expectClip(title, "TitleScreen", 43);
+    ASSERT_NO_FATAL_FAILURE(expectClip(title, "TitleScreen", 43));
     for (const char* doll : {"doll1", "doll2"}) {
         SCOPED_TRACE(doll);
         const Symbol* d = clipOn(*title, 1, 43, doll);
@@ -84,28 +96,28 @@ TEST_F(ShellLibraryTest, TheTitleHasTwoDressableDollsAndAStartButton) {
 }
 
 TEST_F(ShellLibraryTest, TheStoryEndsOnItsPlayButton) {
-    const Symbol* story = clipOn(*library->find(ROOT_SYMBOL), 3, 3, "ani1");
-    expectClip(story, "StoryLine3", 397);
+    const Symbol* story = clipOn(rootSymbol(), 3, 3, "ani1");
+    ASSERT_NO_FATAL_FAILURE(expectClip(story, "StoryLine3", 397));
     EXPECT_NE(clipOn(*story, 300, 397, "play1"), nullptr);
 }
 
 TEST_F(ShellLibraryTest, TheLevelPanelHasTwoButtonsWithLocksAndFaces) {
-    const Symbol* panel = clipOn(*library->find(ROOT_SYMBOL), 4, 4, "lpanel");
+    const Symbol* panel = clipOn(rootSymbol(), 4, 4, "lpanel");
     ASSERT_NE(panel, nullptr);
     for (const char* name : {"lbtn1", "lbtn2"}) {
         SCOPED_TRACE(name);
         const Symbol* button = clipOn(*panel, 1, 1, name);
-        expectClip(button, "", 2);
+        ASSERT_NO_FATAL_FAILURE(expectClip(button, "", 2));
         EXPECT_TRUE(button->stopsOn(1));
-        expectClip(clipOn(*button, 1, 2, "llock"), "Lock", 30);
+        ASSERT_NO_FATAL_FAILURE(expectClip(clipOn(*button, 1, 2, "llock"), "Lock", 30));
         const Symbol* face = clipOn(*button, 1, 2, "panel");
-        expectClip(face, "", 2);
+        ASSERT_NO_FATAL_FAILURE(expectClip(face, "", 2));
         EXPECT_TRUE(face->stopsOn(1));
     }
 }
 
 TEST_F(ShellLibraryTest, TheLaterScreensCarryTheControlsTheirWiringNames) {
-    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol& root = rootSymbol();
     const std::pair<int, std::vector<const char*>> screens[] = {
         {5, {"facc1", "facc2", "facc3", "facc4", "facc5", "facc6", "nxtfbtn"}},
         {6, {"next1", "next2", "done"}},
@@ -118,7 +130,7 @@ TEST_F(ShellLibraryTest, TheLaterScreensCarryTheControlsTheirWiringNames) {
 }
 
 TEST_F(ShellLibraryTest, TheMakeupScreensLayersAndBrushesAreMadeOfRegisteredClasses) {
-    const Symbol& root = *library->find(ROOT_SYMBOL);
+    const Symbol& root = rootSymbol();
     const Symbol* face = clipOn(root, 5, 5, "doll");
     ASSERT_NE(face, nullptr);
     const Symbol* tat = clipOn(*face, 1, 1, "tat");

@@ -31,6 +31,7 @@ TEST(StartUpTest, AColdStartShowsTheTitleWithoutATransitionAndStartsItOneMillise
 
     s.play("wait 1");
     EXPECT_TRUE(s.logged("ddfun1"));
+    ASSERT_NE(s.clip("ani"), nullptr);
     EXPECT_TRUE(s.clip("ani")->isPlaying());
     const auto music = s.plays("bgSnd");
     ASSERT_EQ(music.size(), 1u);
@@ -48,6 +49,21 @@ TEST(StartUpTest, AColdStartShowsTheTitleWithoutATransitionAndStartsItOneMillise
     s.play("wait 2\ntap mute_btn");
     EXPECT_TRUE(root.pauseSound);
     EXPECT_EQ(s.frameOf("mute_btn"), 2);
+}
+
+TEST(StartUpTest, TwoGamesInOneProcessEachKeepTheirOwnTimersSoundsAndKeys) {
+    GameSession first;
+    GameSession second; // made last, so the current runtime between ticks
+    first.play("wait 1\nexpect-sound bgSnd\nwait 41\nexpect-frame ani 43\ntap ani/start_btn");
+    EXPECT_EQ(first.root().currentLabel(), "storyline");
+    EXPECT_EQ(second.root().currentLabel(), "startpage");
+    EXPECT_TRUE(second.plays("bgSnd").empty()) << "the first game's music played in the second game";
+    EXPECT_EQ(second.frameOf("ani"), 1) << "the second game has not run a frame";
+
+    second.play("wait 1\nexpect-sound bgSnd\nkey back");
+    EXPECT_TRUE(second.runtime().application().exitRequested());
+    EXPECT_FALSE(first.runtime().application().exitRequested());
+    EXPECT_EQ(first.plays("bgSnd").size(), 1u);
 }
 
 TEST(StartUpTest, TheBackKeyExitsFromEveryScreenAndDuringATransition) {
@@ -78,6 +94,7 @@ TEST(StartUpTest, NoMatchingRowKeepsTheScreenAndTheTransitionWiresItAgain) {
     root.innerLevel = 7;
     root.Levelupfun();
     EXPECT_EQ(root.currentLabel(), "gamepage3");
+    ASSERT_NE(root.transitionClip(), nullptr);
     EXPECT_TRUE(root.transitionClip()->isPlaying());
     ASSERT_TRUE(s.runUntil([&] { return s.logged("tweedsfun"); }, 30));
     EXPECT_EQ(root.transitionClip()->currentFrame(), 1);
@@ -104,6 +121,7 @@ TEST(StartUpTest, AWalkThroughEveryScreenAndAReplayStartANewGame) {
     ASSERT_TRUE(s.runUntil([&] { return s.frameOf("lpanel/lbtn1") == 2; }, 40));
     s.play("tap lpanel/lbtn1\nwaitms 250");
     untilLive("gamepage1");
+    ASSERT_NE(s.find("facc3"), nullptr);
     EXPECT_DOUBLE_EQ(s.find("facc3")->scaleY(), 2);
 
     // The makeup, wardrobe and camera screens are not built yet: move them on as their buttons will.
@@ -116,6 +134,7 @@ TEST(StartUpTest, AWalkThroughEveryScreenAndAReplayStartANewGame) {
     untilLive("gamepage2");
     root.Levelupfun();
     untilLive("gamepage3");
+    ASSERT_NE(s.find("kht"), nullptr);
     EXPECT_TRUE(s.find("kht")->visible());
     root.innerLevel = 6;
     root.level = 1;
@@ -131,6 +150,7 @@ TEST(StartUpTest, AWalkThroughEveryScreenAndAReplayStartANewGame) {
     root.Levelupfun();
     EXPECT_TRUE(soundStoppedAll(s)) << "leaving the show page silences everything";
     EXPECT_EQ(root.currentLabel(), "startpage");
+    ASSERT_NE(root.transitionClip(), nullptr);
     EXPECT_EQ(root.transitionClip()->currentFrame(), 1);
     EXPECT_FALSE(root.transitionClip()->isPlaying()) << "the start page stops the replay's transition";
     EXPECT_EQ(root.level, 1);
@@ -145,6 +165,7 @@ TEST(StartUpTest, AWalkThroughEveryScreenAndAReplayStartANewGame) {
     EXPECT_EQ(s.frameOf("mute_btn"), 1) << "a new game begins with sound on";
     ASSERT_EQ(s.plays("bgSnd").size(), 1u);
     EXPECT_DOUBLE_EQ(s.plays("bgSnd")[0].volume, 0.3);
+    ASSERT_NE(s.clip("ani"), nullptr);
     EXPECT_TRUE(s.clip("ani")->isPlaying());
     // The mute button was armed again: one press still toggles once.
     s.play("tap mute_btn");

@@ -24,6 +24,35 @@ class ListenerRecord : public Object {
     ListenerKey key;
 };
 
+/// One listener as `_listeningTo` records it: the path (dispatcher key, event type, listener record, use
+/// capture) stored with the value 1. Paths are made and read back here only.
+struct ListeningPath {
+    Value dispatcher;
+    std::string type;
+    Value listener; // a ListenerRecord
+    ListenPhase phase = ListenPhase::TargetAndBubble;
+
+    bool useCapture() const { return phase == ListenPhase::Capture; }
+    ListenerKey key() const { return listener.objectAs<ListenerRecord>()->key; }
+    List path() const { return {dispatcher, type, listener, useCapture()}; }
+
+    /// A whole path of the tree.
+    static ListeningPath of(const List& path) {
+        return {path[0], path[1].string(), path[2], phaseOf(path[3])};
+    }
+    /// A path below the dispatcher's branch, with the dispatcher put back in front.
+    static ListeningPath under(const Value& dispatcher, const List& path) {
+        return {dispatcher, path[0].string(), path[1], phaseOf(path[2])};
+    }
+    static ListenPhase phaseOf(const Value& useCapture) {
+        return useCapture.boolean() ? ListenPhase::Capture : ListenPhase::TargetAndBubble;
+    }
+};
+
+bool captures(ListenPhase phase) {
+    return phase == ListenPhase::Capture;
+}
+
 /// The key under which an entity records listeners on itself.
 class SelfKey : public Object {
     TAV_OBJECT_CLASS(SelfKey, tav::fw::Object, "framework.entity")
@@ -50,10 +79,10 @@ Entity::~Entity() {
     // Listeners on other objects call back into this entity: take them out while it still exists.
     // Listeners on itself go with it.
     _listeningTo->forEach([this](const List& path, const Value&) {
-        if (path[0].sameKey(_self_key)) return;
-        if (DisplayObject* d = dispatcherOf(path[0]))
-            d->removeEventListener(path[1].string(), path[2].objectAs<ListenerRecord>()->key,
-                                   path[3].boolean());
+        const ListeningPath recorded = ListeningPath::of(path);
+        if (recorded.dispatcher.sameKey(_self_key)) return;
+        if (DisplayObject* d = dispatcherOf(recorded.dispatcher))
+            d->removeEventListener(recorded.type, recorded.key(), recorded.useCapture());
     });
     _listeningTo->flush();
     if (timer) timer->detach();
@@ -152,7 +181,7 @@ Value Entity::checkCreate(Args) {
     } else if (!_stage_wait) {
         // Remember the one-shot wrapper's key, to cancel the wait when awareness ends.
         _stage_wait = listenOnce(this, Event::ADDED_TO_STAGE, Listener::of(this, &Entity::onAddedWhileWaited),
-                                 false, 0);
+                                 ListenPhase::TargetAndBubble, 0);
     }
     return Value();
 }
@@ -220,62 +249,64 @@ Value Entity::recordedListener(const Value& dispatcher, const std::string& type,
 }
 
 void Entity::listenWhileVisible(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                                bool useCapture, int priority, bool weakReference) {
+                                ListenPhase phase, int priority, ListenReference reference) {
     if (!dispatcher || !listener) return;
     Value d = dispatcherKey(dispatcher);
     if (d.isUndefined()) {
-        trace("listenWhileVisible: \"" + dispatcher->name() +
-              "\" is not shared, so its listener cannot be recorded");
+        reportFailure(Severity::Warning, "listenWhileVisible",
+                      inQuotes(dispatcher->name()) + " is not shared, so its listener cannot be recorded");
         return;
     }
-    dispatcher->addEventListener(type, listener, useCapture, priority, weakReference);
+    dispatcher->addEventListener(type, listener, captures(phase), priority,
+                                 reference == ListenReference::Weak);
     Value l = recordedListener(d, type, listener.key());
     if (l.isUndefined()) l = Value(std::make_shared<ListenerRecord>(listener.key()));
-    _listeningTo->store({d, type, l, useCapture}, 1);
+    _listeningTo->store(ListeningPath{d, type, l, phase}.path(), 1);
 }
 
 void Entity::listenOnceWhileVisible(DisplayObject* dispatcher, const std::string& type,
-                                    const Listener& listener, bool useCapture, int priority) {
-    listenOnce(dispatcher, type, listener, useCapture, priority);
+                                    const Listener& listener, ListenPhase phase, int priority) {
+    listenOnce(dispatcher, type, listener, phase, priority);
 }
 
 ListenerKey Entity::listenOnce(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                               bool useCapture, int priority) {
+                               ListenPhase phase, int priority) {
     return listenCounted(
-        1, dispatcher, type, [listener](Event& e, int) { listener(e); }, useCapture, priority);
+        1, dispatcher, type, [listener](Event& e, int) { listener(e); }, phase, priority);
 }
 
 void Entity::listenWhileVisibleEx(DisplayObject* dispatcher, const std::string& type,
-                                  const Listener& listener, bool useCapture, int priority) {
+                                  const Listener& listener, ListenPhase phase, int priority) {
     if (!dispatcher || dispatcher->hasEventListener(type)) return;
-    listenWhileVisible(dispatcher, type, listener, useCapture, priority);
+    listenWhileVisible(dispatcher, type, listener, phase, priority);
 }
 
 void Entity::listenNTimesWhileVisible(int n, DisplayObject* dispatcher, const std::string& type,
-                                      std::function<void(Event&, int)> listener, bool useCapture,
+                                      std::function<void(Event&, int)> listener, ListenPhase phase,
                                       int priority) {
     if (n <= 0 || !dispatcher) return;
-    listenCounted(n, dispatcher, type, std::move(listener), useCapture, priority);
+    listenCounted(n, dispatcher, type, std::move(listener), phase, priority);
 }
 
 ListenerKey Entity::listenCounted(int n, DisplayObject* dispatcher, const std::string& type,
-                                  std::function<void(Event&, int)> listener, bool useCapture, int priority) {
+                                  std::function<void(Event&, int)> listener, ListenPhase phase,
+                                  int priority) {
     const ListenerKey key = ListenerKey::unique();
     auto calls = std::make_shared<int>(0);
     std::weak_ptr<DisplayObject> self = weak_from_this();
-    Listener wrapper(key, [this, self, dispatcher, type, listener = std::move(listener), key, useCapture,
-                           calls, n](Event& e) {
-        auto keep = self.lock(); // the listener may drop the last other reference to this entity
-        int index = (*calls)++;
-        listener(e, index);
-        if (*calls >= n) stopListening(dispatcher, type, key, useCapture);
-    });
-    listenWhileVisible(dispatcher, type, wrapper, useCapture, priority);
+    Listener wrapper(
+        key, [this, self, dispatcher, type, listener = std::move(listener), key, phase, calls, n](Event& e) {
+            auto keep = self.lock(); // the listener may drop the last other reference to this entity
+            int index = (*calls)++;
+            listener(e, index);
+            if (*calls >= n) stopListening(dispatcher, type, key, phase);
+        });
+    listenWhileVisible(dispatcher, type, wrapper, phase, priority);
     return key;
 }
 
-void Entity::forgetListener(const Value& d, const std::string& type, const Value& l, bool useCapture) {
-    _listeningTo->remove({d, type, l, useCapture});
+void Entity::forgetListener(const Value& d, const std::string& type, const Value& l, ListenPhase phase) {
+    _listeningTo->remove(ListeningPath{d, type, l, phase}.path());
     // Drop the branches this left empty, so that one-shot listeners leave nothing behind.
     auto prune = [this](List path) {
         auto branch = DictionaryTree::branchOf(_listeningTo->retrieve(path));
@@ -287,33 +318,31 @@ void Entity::forgetListener(const Value& d, const std::string& type, const Value
 }
 
 void Entity::stopListening(DisplayObject* dispatcher, const std::string& type, const ListenerKey& listener,
-                           bool useCapture) {
+                           ListenPhase phase) {
     if (!dispatcher) return;
-    dispatcher->removeEventListener(type, listener, useCapture);
+    dispatcher->removeEventListener(type, listener, captures(phase));
     Value d = dispatcherKey(dispatcher);
     if (d.isUndefined()) return;
     Value l = recordedListener(d, type, listener);
-    if (!l.isUndefined()) forgetListener(d, type, l, useCapture);
+    if (!l.isUndefined()) forgetListener(d, type, l, phase);
     if (_stage_wait && *_stage_wait == listener) _stage_wait.reset();
 }
 
 bool Entity::isListening(DisplayObject* dispatcher, const std::string& type, const ListenerKey& listener,
-                         bool useCapture) const {
+                         ListenPhase phase) const {
     if (!dispatcher) return false;
     Value d = dispatcherKey(dispatcher);
     if (d.isUndefined()) return false;
     Value l = recordedListener(d, type, listener);
-    return !l.isUndefined() && !_listeningTo->retrieve({d, type, l, useCapture}).isUndefined();
+    return !l.isUndefined() && !_listeningTo->retrieve(ListeningPath{d, type, l, phase}.path()).isUndefined();
 }
 
 void Entity::removeAllListeners() {
-    List paths;
-    _listeningTo->forEach([&paths](const List& path, const Value&) { paths.push_back(Value::list(path)); });
-    for (const Value& p : paths) {
-        const List& path = *p.listRef();
-        stopListening(dispatcherOf(path[0]), path[1].string(), path[2].objectAs<ListenerRecord>()->key,
-                      path[3].boolean());
-    }
+    std::vector<ListeningPath> recorded;
+    _listeningTo->forEach(
+        [&recorded](const List& path, const Value&) { recorded.push_back(ListeningPath::of(path)); });
+    for (const ListeningPath& r : recorded)
+        stopListening(dispatcherOf(r.dispatcher), r.type, r.key(), r.phase);
 }
 
 void Entity::removeListenersFrom(DisplayObject* dispatcher, const std::optional<std::string>& type) {
@@ -321,15 +350,13 @@ void Entity::removeListenersFrom(DisplayObject* dispatcher, const std::optional<
     Value d = dispatcherKey(dispatcher);
     auto branch = DictionaryTree::branchOf(_listeningTo->retrieve({d}));
     if (!branch) return;
-    List paths;
+    std::vector<ListeningPath> recorded;
     branch->forEach([&](const List& path, const Value&) {
-        if (!type || path[0].string() == *type) paths.push_back(Value::list(path));
+        ListeningPath r = ListeningPath::under(d, path);
+        if (!type || r.type == *type) recorded.push_back(std::move(r));
     });
-    for (const Value& p : paths) {
-        const List& path = *p.listRef();
-        stopListening(dispatcher, path[0].string(), path[1].objectAs<ListenerRecord>()->key,
-                      path[2].boolean());
-    }
+    for (const ListeningPath& r : recorded)
+        stopListening(dispatcher, r.type, r.key(), r.phase);
 }
 
 // ---- Display ----

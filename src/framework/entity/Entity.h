@@ -18,6 +18,11 @@ namespace tav::fw {
 
 class FrameTimer;
 
+/// Which phases a listener hears: the event at its target and bubbling up, or capturing down to it.
+enum class ListenPhase { TargetAndBubble, Capture };
+/// Whether the dispatcher's hold on the listener keeps it alive.
+enum class ListenReference { Strong, Weak };
+
 /// A component placed in the editor (or made in code with `Entity::make<T>()`).
 ///
 /// Construction runs in the clip's construction step (`construct()`, after frame 1's children exist), in
@@ -66,24 +71,25 @@ class Entity : public Clip, public ICallBack {
     // ---- Listeners that end with the next destruction ----
     /// Adds the listener to the dispatcher and records it; a null dispatcher is ignored.
     void listenWhileVisible(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                            bool useCapture = false, int priority = 0, bool weakReference = false);
+                            ListenPhase phase = ListenPhase::TargetAndBubble, int priority = 0,
+                            ListenReference reference = ListenReference::Strong);
     /// A fresh wrapper that calls the listener once and then stops listening with itself.
     void listenOnceWhileVisible(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                                bool useCapture = false, int priority = 0);
+                                ListenPhase phase = ListenPhase::TargetAndBubble, int priority = 0);
     /// As listenWhileVisible, but only when the dispatcher has no listener at all for the type.
     void listenWhileVisibleEx(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                              bool useCapture = false, int priority = 0);
+                              ListenPhase phase = ListenPhase::TargetAndBubble, int priority = 0);
     /// Calls the listener with the event and the number of earlier calls (0 .. n-1), then stops
     /// listening after the n-th call. Nothing for n <= 0.
     void listenNTimesWhileVisible(int n, DisplayObject* dispatcher, const std::string& type,
-                                  std::function<void(Event&, int)> listener, bool useCapture = false,
-                                  int priority = 0);
+                                  std::function<void(Event&, int)> listener,
+                                  ListenPhase phase = ListenPhase::TargetAndBubble, int priority = 0);
     /// Removes the listener from the dispatcher and forgets it.
     void stopListening(DisplayObject* dispatcher, const std::string& type, const ListenerKey& listener,
-                       bool useCapture = false);
+                       ListenPhase phase = ListenPhase::TargetAndBubble);
     void stopListening(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                       bool useCapture = false) {
-        stopListening(dispatcher, type, listener.key(), useCapture);
+                       ListenPhase phase = ListenPhase::TargetAndBubble) {
+        stopListening(dispatcher, type, listener.key(), phase);
     }
     /// Stops every recorded listener.
     void removeAllListeners();
@@ -92,7 +98,7 @@ class Entity : public Clip, public ICallBack {
                              const std::optional<std::string>& type = std::nullopt);
     /// Whether the listener is recorded on that path.
     bool isListening(DisplayObject* dispatcher, const std::string& type, const ListenerKey& listener,
-                     bool useCapture = false) const;
+                     ListenPhase phase = ListenPhase::TargetAndBubble) const;
     /// How many listeners are recorded.
     std::size_t listeningCount() const { return _listeningTo->values().size(); }
 
@@ -159,17 +165,17 @@ class Entity : public Clip, public ICallBack {
     void cancelStageWait();
     /// listenOnceWhileVisible, answering the wrapper's key.
     ListenerKey listenOnce(DisplayObject* dispatcher, const std::string& type, const Listener& listener,
-                           bool useCapture, int priority);
+                           ListenPhase phase, int priority);
     /// The wrapper of listenNTimesWhileVisible (any dispatcher, n >= 1), answering its key.
     ListenerKey listenCounted(int n, DisplayObject* dispatcher, const std::string& type,
-                              std::function<void(Event&, int)> listener, bool useCapture, int priority);
+                              std::function<void(Event&, int)> listener, ListenPhase phase, int priority);
 
     Value dispatcherKey(DisplayObject* dispatcher) const;
     DisplayObject* dispatcherOf(const Value& key) const;
     /// The tree key recorded for this listener on (dispatcher, type), or no value.
     Value recordedListener(const Value& dispatcher, const std::string& type, const ListenerKey& key) const;
     void forgetListener(const Value& dispatcher, const std::string& type, const Value& listener,
-                        bool useCapture);
+                        ListenPhase phase);
 
     std::shared_ptr<DictionaryTree> _listeningTo;
     bool _created = false;

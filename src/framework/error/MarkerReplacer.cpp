@@ -15,8 +15,9 @@ MarkerReplacer::MarkerReplacer(std::string marker) : _marker(std::move(marker)) 
     try {
         std::regex check(_marker);
     } catch (const std::regex_error&) {
-        trace("MarkerReplacer: the marker \"" + _marker +
-              "\" is not a valid pattern; it is matched as plain text");
+        reportFailure(Severity::Warning, "MarkerReplacer",
+                      "the marker " + inQuotes(_marker) +
+                          " is not a valid pattern; it is matched as plain text");
         _literal = true;
     }
 }

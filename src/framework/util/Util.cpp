@@ -37,7 +37,8 @@ Value instantiate(const ClassInfo& cls, std::string_view caller) {
             return made;
         }
     }
-    trace(std::string(caller) + ": the class \"" + cls.qualifiedName + "\" cannot be made without arguments");
+    reportFailure(Severity::Warning, caller,
+                  "the class " + inQuotes(cls.qualifiedName) + " cannot be made without arguments");
     return nullptr;
 }
 
@@ -118,7 +119,7 @@ const ClassInfo* Util::getClass(const Value& value) {
 Value Util::sameInstance(const Value& value) {
     const ClassInfo* cls = value.classOf();
     if (!cls) {
-        trace("Util.sameInstance: " + value.toString() + " has no class");
+        reportFailure(Severity::Warning, "Util.sameInstance", value.toString() + " has no class");
         return nullptr;
     }
     return instantiate(*cls, "Util.sameInstance");
@@ -128,7 +129,8 @@ Value Util::creatObjectByClassName(std::string_view qualifiedName) {
     const ClassInfo* cls = builtinByName(qualifiedName);
     if (!cls) cls = ClassRegistry::global().find(qualifiedName);
     if (!cls) {
-        trace("Util.creatObjectByClassName: no class named \"" + std::string(qualifiedName) + "\"");
+        reportFailure(Severity::Warning, "Util.creatObjectByClassName",
+                      "no class named " + inQuotes(qualifiedName));
         return nullptr;
     }
     return instantiate(*cls, "Util.creatObjectByClassName");

@@ -24,23 +24,16 @@ const char* toString(AdNetworkKind kind) {
     return "?";
 }
 
-namespace {
-template <class Interface, class Fallback>
-std::shared_ptr<Interface> installedOr(std::shared_ptr<Interface> Services::*slot) {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) return std::make_shared<Fallback>();
-    auto& installed = runtime->services().*slot;
-    if (!installed) installed = std::make_shared<Fallback>();
-    return installed;
-}
-} // namespace
-
 std::shared_ptr<AdMobExtension> sharedAdMob() {
-    return installedOr<AdMobExtension, NoAdMob>(&Services::admob);
+    return serviceOrStandIn(&Services::admob, [](Runtime*) -> std::shared_ptr<AdMobExtension> {
+        return std::make_shared<NoAdMob>();
+    });
 }
 
 std::shared_ptr<AdColonyExtension> sharedAdColony() {
-    return installedOr<AdColonyExtension, NoAdColony>(&Services::adColony);
+    return serviceOrStandIn(&Services::adColony, [](Runtime*) -> std::shared_ptr<AdColonyExtension> {
+        return std::make_shared<NoAdColony>();
+    });
 }
 
 } // namespace tav

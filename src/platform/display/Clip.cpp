@@ -7,6 +7,8 @@
 #include "platform/timeline/ClipLibrary.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace tav {
@@ -63,41 +65,44 @@ void Clip::stop() {
 }
 
 void Clip::gotoAndStop(int frame) {
-    goTo(frame, false);
+    goTo(frame, Playback::Stop);
 }
 void Clip::gotoAndPlay(int frame) {
-    goTo(frame, true);
+    goTo(frame, Playback::Play);
 }
 
 void Clip::gotoAndStop(std::string_view label) {
     int f = frameOfLabel(label);
     if (f == 0) {
-        trace("gotoAndStop: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
+        reportFailure(Severity::Warning, "gotoAndStop",
+                      "no frame labelled " + inQuotes(label) + " in " + inQuotes(name()));
         return;
     }
-    goTo(f, false);
+    goTo(f, Playback::Stop);
 }
 
 void Clip::gotoAndPlay(std::string_view label) {
     int f = frameOfLabel(label);
     if (f == 0) {
-        trace("gotoAndPlay: no frame labelled \"" + std::string(label) + "\" in \"" + name() + "\"");
+        reportFailure(Severity::Warning, "gotoAndPlay",
+                      "no frame labelled " + inQuotes(label) + " in " + inQuotes(name()));
         return;
     }
-    goTo(f, true);
+    goTo(f, Playback::Play);
 }
 
 void Clip::nextFrame() {
-    goTo(std::min(_currentFrame + 1, totalFrames()), false);
+    goTo(std::min(_currentFrame + 1, totalFrames()), Playback::Stop);
 }
 void Clip::prevFrame() {
-    goTo(std::max(_currentFrame - 1, 1), false);
+    goTo(std::max(_currentFrame - 1, 1), Playback::Stop);
 }
 
 void Clip::addFrameScript(int frame, std::function<void()> script) {
     if (frame < 1 || frame > totalFrames()) {
-        trace("addFrameScript: frame " + std::to_string(frame) + " is outside 1.." +
-              std::to_string(totalFrames()) + " of \"" + name() + "\"");
+        reportFailure(Severity::Warning, "addFrameScript",
+                      "frame " + std::to_string(frame) + " is outside 1.." + std::to_string(totalFrames()) +
+                          " of " + inQuotes(name()));
         return;
     }
     if (_scripts.size() < static_cast<std::size_t>(totalFrames()))
@@ -110,8 +115,8 @@ bool Clip::hasFrameScript(int frame) const {
            static_cast<bool>(_scripts[static_cast<std::size_t>(frame - 1)]);
 }
 
-void Clip::goTo(int frame, bool play) {
-    _playing = play;
+void Clip::goTo(int frame, Playback playback) {
+    _playing = playback == Playback::Play;
     frame = std::clamp(frame, 1, totalFrames());
     if (frame == _currentFrame) return;
     enterFrameNumber(frame);
@@ -131,14 +136,18 @@ void Clip::enterFrameNumber(int frame) {
     std::uint64_t serial = ++_entrySerial;
     {
         ScriptBatch batch;
-        rebuildChildren(from, frame);
+        rebuildChildren(from, frame, batch);
         batch.flush();
     }
     // A new child's script may already have moved this clip on; then that entry ran its own script.
-    if (serial == _entrySerial) runPendingScript();
+    if (serial == _entrySerial) runScriptIfPending();
 }
 
-void Clip::runPendingScript() {
+void Clip::runPendingScript(Badge<ScriptBatch>) {
+    runScriptIfPending();
+}
+
+void Clip::runScriptIfPending() {
     if (!_scriptPending) return;
     _scriptPending = false;
     if (_symbol && _symbol->stopsOn(_currentFrame)) stop();
@@ -150,32 +159,38 @@ void Clip::runPendingScript() {
     runContained(script, [&] { return "the frame " + std::to_string(frame) + " script of " + faultName(); });
 }
 
-void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library) {
+void Clip::bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, ScriptBatch& batch,
+                      Badge<ClipLibrary>) {
     _symbol = &symbol;
     _library = std::move(library);
     _currentFrame = 1;
     _playing = totalFrames() > 1;
     _scriptPending = true;
-    rebuildChildren(0, 1);
+    rebuildChildren(0, 1, batch);
 }
 
-Clip::Placed* Clip::findPlaced(int placementId) {
-    for (auto& p : _placed)
-        if (p.placementId == placementId) return &p;
-    return nullptr;
+std::optional<std::string> Clip::validatePlacements() const {
+    if (!_symbol) {
+        if (_placements.empty()) return std::nullopt;
+        return "\"" + name() + "\" records placements but has no art";
+    }
+    return _placements.validate(*this, _symbol->elementsOf(_currentFrame));
 }
 
-const Clip::Placed* Clip::findPlacedObject(const DisplayObject* object) const {
-    for (const auto& p : _placed)
-        if (p.object.lock().get() == object) return &p;
-    return nullptr;
+void Clip::checkPlacements() const {
+#ifndef NDEBUG
+    if (auto problem = validatePlacements()) {
+        std::fprintf(stderr, "Clip: broken placement record: %s\n", problem->c_str());
+        std::abort();
+    }
+#endif
 }
 
 void Clip::childWillBeRemoved(DisplayObject* child) {
     // Taken out by code (the timeline forgets its own removals before making them): the placement stays
     // known, so the timeline does not build it again until the placement ends.
-    for (auto& p : _placed)
-        if (p.object.lock().get() == child) p.object.reset();
+    _placements.forget(child);
+    if (_rebuilding == 0) checkPlacements();
 }
 
 int Clip::insertionIndexFor(int depth) const {
@@ -183,7 +198,7 @@ int Clip::insertionIndexFor(int depth) const {
     // by code stay where they are relative to the timeline's.
     int index = 0;
     for (int i = 0; i < numChildren(); ++i) {
-        const Placed* p = findPlacedObject(getChildAt(i));
+        const PlacementList::Entry* p = _placements.findObject(getChildAt(i));
         if (!p) continue;
         if (p->depth > depth) return i;
         index = i + 1;
@@ -201,29 +216,36 @@ void applyTransform(DisplayObject& o, const ElementTransform& t) {
 }
 } // namespace
 
-void Clip::rebuildChildren(int from, int to) {
+void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
     if (!_symbol) return;
-    const auto& target = _symbol->elementsOf(to);
-    auto placedOnTarget = [&target](int id) {
-        return std::any_of(target.begin(), target.end(),
-                           [id](const FrameElement& e) { return e.placementId == id; });
-    };
-
-    // Children whose placement ends here go first.
-    for (std::size_t i = 0; i < _placed.size();) {
-        if (placedOnTarget(_placed[i].placementId)) {
-            ++i;
-            continue;
+    // The record is checked when the outermost rebuild ends, also when a script's exception ends it.
+    struct Rebuilding {
+        const Clip& clip;
+        int& depth;
+        explicit Rebuilding(const Clip& c, int& d) : clip(c), depth(d) { ++depth; }
+        ~Rebuilding() {
+            if (--depth == 0) clip.checkPlacements();
         }
-        auto object = _placed[i].object.lock();
-        _placed.erase(_placed.begin() + static_cast<std::ptrdiff_t>(i));
-        if (object && object->parent() == this) removeChild(object.get());
-        i = 0; // listeners of the removal may have changed the list
+    } rebuilding(*this, _rebuilding);
+    const auto& target = _symbol->elementsOf(to);
+    // A listener of a removal or an addition may move this clip on to another frame: that go-to rebuilds
+    // the children for the frame the clip then stands on, and this rebuild, for a frame left, stops.
+    const std::uint64_t serial = _entrySerial;
+    auto movedOn = [this, serial] { return _entrySerial != serial; };
+
+    // Children whose placement ends here go first, looked for afresh after each removal, whose listeners
+    // may change the record.
+    std::shared_ptr<DisplayObject> ended;
+    while (_placements.takeEnded(target, ended)) {
+        if (ended && ended->parent() == this) removeChild(ended.get());
+        ended.reset();
+        if (movedOn()) return;
     }
 
     const bool tooDeep = levelsFromTop(*this) >= MAX_CLIP_NESTING;
     for (const FrameElement& element : target) {
-        if (Placed* p = findPlaced(element.placementId)) {
+        if (movedOn()) return;
+        if (PlacementList::Entry* p = _placements.find(element.placementId)) {
             auto object = p->object.lock();
             if (object && object->parent() == this) {
                 const FrameElement* before = from > 0 ? _symbol->element(from, element.placementId) : nullptr;
@@ -235,19 +257,20 @@ void Clip::rebuildChildren(int from, int to) {
         if (!_library) continue;
         if (tooDeep && element.kind == ElementKind::Clip) {
             if (std::exchange(_nestingReported, true)) continue;
-            trace("library: \"" + name() + "\" (symbol \"" + _symbol->name + "\") lies " +
-                  std::to_string(MAX_CLIP_NESTING) + " levels deep; its clip \"" + element.name +
-                  "\" is not built");
+            reportFailure(Severity::Warning, "library",
+                          inQuotes(name()) + " (symbol " + inQuotes(_symbol->name) + ") lies " +
+                              std::to_string(MAX_CLIP_NESTING) + " levels deep; its clip " +
+                              inQuotes(element.name) + " is not built");
             continue;
         }
-        auto object = _library->instantiate(element);
+        auto object = _library->instantiate(element, batch);
         if (!object) continue;
         object->setName(element.name);
         applyTransform(*object, element.transform);
         int index = insertionIndexFor(element.depth);
-        _placed.push_back(Placed{element.placementId, element.depth, object});
+        _placements.add({element.placementId, element.depth, object});
         addChildAt(object, index);
-        if (object->asClip()) ScriptBatch::enqueue(std::static_pointer_cast<Clip>(object));
+        if (object->asClip()) batch.add(std::static_pointer_cast<Clip>(object));
     }
 }
 

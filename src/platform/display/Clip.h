@@ -1,13 +1,16 @@
 #pragma once
 // A timeline clip: frames 1..N with labels and per-frame scripts, whose children are built by the frame
 // the clip stands on.
+#include "platform/core/Badge.h"
 #include "platform/display/Container.h"
+#include "platform/display/PlacementList.h"
 
 #include <functional>
 
 namespace tav {
 
 class ClipLibrary;
+class ScriptBatch;
 class Symbol;
 struct FrameLabel;
 struct FrameElement;
@@ -69,12 +72,18 @@ class Clip : public Container {
     /// Advances a playing clip by one frame (the frame loop calls this once a tick).
     void advance();
 
-    /// Called by the library: attach the art and build frame 1's children (their scripts are queued).
-    void bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library);
-    /// Called by the library after frame 1 is built: runs the class's construction code.
+    /// Attaches the art and builds frame 1's children (their scripts are queued).
+    void bindSymbol(const Symbol& symbol, std::shared_ptr<const ClipLibrary> library, ScriptBatch& batch,
+                    Badge<ClipLibrary>);
+    /// Runs the class's construction code once frame 1 is built: the library calls it, and so does code
+    /// that makes a clip of a registered class without the library.
     void runConstruction() { construct(); }
-    /// Runs the script of the current frame if entering it has not run it yet (used by script batches).
-    void runPendingScript();
+    /// Runs the script of the current frame if entering it has not run it yet.
+    void runPendingScript(Badge<ScriptBatch>);
+
+    /// The first broken rule of the timeline's record of its children (see PlacementList), or none. Debug
+    /// builds check it after every change of the record and stop at the first broken rule.
+    std::optional<std::string> validatePlacements() const;
 
   protected:
     /// The class's construction code: frame 1's children exist; the clip is not in the tree yet.
@@ -82,17 +91,14 @@ class Clip : public Container {
     void childWillBeRemoved(DisplayObject* child) override;
 
   private:
-    struct Placed {
-        int placementId;
-        int depth;
-        std::weak_ptr<DisplayObject> object;
-    };
-    void goTo(int frame, bool play);
+    /// Whether the clip plays on from the frame a go-to reaches.
+    enum class Playback { Stop, Play };
+    void goTo(int frame, Playback playback);
     void enterFrameNumber(int frame);
-    void rebuildChildren(int from, int to);
+    void runScriptIfPending();
+    void rebuildChildren(int from, int to, ScriptBatch& batch);
     int insertionIndexFor(int depth) const;
-    Placed* findPlaced(int placementId);
-    const Placed* findPlacedObject(const DisplayObject* object) const;
+    void checkPlacements() const;
 
     const Symbol* _symbol = nullptr;
     std::shared_ptr<const ClipLibrary> _library;
@@ -102,7 +108,8 @@ class Clip : public Container {
     bool _nestingReported = false; ///< the log line about a clip child too deep to build is written
     std::uint64_t _entrySerial = 0;
     std::vector<std::function<void()>> _scripts;
-    std::vector<Placed> _placed;
+    PlacementList _placements;
+    int _rebuilding = 0; // rebuilds under way: the record is whole again only when the outermost ends
 };
 
 /// Advances every playing clip on the stage by one frame: the clips playing when the pass starts, in tree

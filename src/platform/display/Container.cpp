@@ -23,24 +23,26 @@ DisplayObject* Container::addChild(const std::shared_ptr<DisplayObject>& child) 
 DisplayObject* Container::addChildAt(const std::shared_ptr<DisplayObject>& child, int index) {
     if (!child) return nullptr;
     if (child.get() == this) {
-        trace("addChild: an object cannot be its own child");
+        reportFailure(Severity::Warning, "addChild", "an object cannot be its own child");
         return nullptr;
     }
     if (auto* asParent = child->asContainer(); asParent && asParent->contains(this)) {
-        trace("addChild: \"" + child->name() + "\" is an ancestor of \"" + name() + "\"");
+        reportFailure(Severity::Warning, "addChild",
+                      inQuotes(child->name()) + " is an ancestor of " + inQuotes(name()));
         return nullptr;
     }
     if (child->_parent == this) {
         if (index < 0 || index >= numChildren()) {
-            trace("addChildAt: index " + std::to_string(index) + " out of range");
+            reportFailure(Severity::Warning, "addChildAt",
+                          "index " + std::to_string(index) + " out of range");
             return nullptr;
         }
         setChildIndex(child.get(), index);
         return child.get();
     }
     if (index < 0 || index > numChildren()) {
-        trace("addChildAt: index " + std::to_string(index) + " out of range 0.." +
-              std::to_string(numChildren()));
+        reportFailure(Severity::Warning, "addChildAt",
+                      "index " + std::to_string(index) + " out of range 0.." + std::to_string(numChildren()));
         return nullptr;
     }
     if (child->_parent) child->_parent->removeChild(child.get());
@@ -92,7 +94,7 @@ std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
 
 std::shared_ptr<DisplayObject> Container::removeChildAt(int index) {
     if (index < 0 || index >= numChildren()) {
-        trace("removeChildAt: index " + std::to_string(index) + " out of range");
+        reportFailure(Severity::Warning, "removeChildAt", "index " + std::to_string(index) + " out of range");
         return nullptr;
     }
     return removeChild(_children[static_cast<std::size_t>(index)].get());

@@ -1,6 +1,8 @@
 #include "platform/display/DisplayObject.h"
 
+#include "platform/Runtime.h"
 #include "platform/display/Container.h"
+#include "platform/display/EnterFrameList.h"
 #include "platform/display/Stage.h"
 
 #include <algorithm>
@@ -12,12 +14,6 @@ namespace tav {
 namespace {
 
 constexpr double DEG = std::numbers::pi / 180.0;
-
-// Objects listening for enter-frame, in the order they started listening.
-std::vector<DisplayObject*>& enterFrameListeners() {
-    static std::vector<DisplayObject*> list;
-    return list;
-}
 
 double normalizeDegrees(double deg) {
     double r = std::fmod(deg, 360.0);
@@ -36,10 +32,7 @@ const ClassInfo& DisplayObject::staticClass() {
 DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
-    if (_inEnterFrameList) {
-        auto& list = enterFrameListeners();
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    }
+    if (_enterFrameList) _enterFrameList->remove(*this);
     if (_mask && _mask->_maskedObject == this) _mask->_maskedObject = nullptr;
 }
 
@@ -281,27 +274,12 @@ std::shared_ptr<EventDispatcher> DisplayObject::selfReference() {
 
 void DisplayObject::listenersChanged(const std::string& type) {
     if (type != Event::ENTER_FRAME) return;
-    auto& list = enterFrameListeners();
-    bool listening = hasEventListener(type);
-    if (listening && !_inEnterFrameList) {
-        list.push_back(this);
-        _inEnterFrameList = true;
-    } else if (!listening && _inEnterFrameList) {
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        _inEnterFrameList = false;
-    }
-}
-
-void broadcastEnterFrame() {
-    std::vector<std::weak_ptr<DisplayObject>> targets;
-    targets.reserve(enterFrameListeners().size());
-    for (DisplayObject* o : enterFrameListeners())
-        targets.push_back(o->weak_from_this());
-    for (const auto& weak : targets) {
-        auto o = weak.lock();
-        if (!o || !o->hasEventListener(Event::ENTER_FRAME)) continue;
-        Event e(Event::ENTER_FRAME);
-        o->dispatchAtTarget(e);
+    const bool listening = hasEventListener(type);
+    if (listening && !_enterFrameList) {
+        // Enter-frame comes from the frame loop of the runtime this object is made in.
+        if (Runtime* runtime = Runtime::current()) runtime->enterFrameList().add(*this);
+    } else if (!listening && _enterFrameList) {
+        _enterFrameList->remove(*this);
     }
 }
 

@@ -17,6 +17,7 @@ namespace tav {
 class Clip;
 class Container;
 class Stage;
+class EnterFrameList;
 
 /// What a renderer draws for an object: its children, or one kind of leaf.
 enum class RenderKind : std::uint8_t { Container, Shape, Text, Bitmap, Other };
@@ -150,9 +151,10 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
   private:
     friend class Container;
     friend class Stage;
+    friend class EnterFrameList;
     virtual Stage* asStage() { return nullptr; }
     virtual const Stage* asStage() const { return nullptr; }
-    bool _inEnterFrameList = false;
+    EnterFrameList* _enterFrameList = nullptr; // the list this object hears enter-frame from, if any
     std::string _name;
     Container* _parent = nullptr;
     double _x = 0, _y = 0;
@@ -174,9 +176,5 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     /// its ancestors, so a container whose bounds hold has children whose bounds hold.
     mutable bool _hitBoundsValid = false;
 };
-
-/// Sends an enter-frame event to every object that listens for it, on the stage or not,
-/// in the order the objects first started listening.
-void broadcastEnterFrame();
 
 } // namespace tav

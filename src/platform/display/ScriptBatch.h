@@ -2,26 +2,28 @@
 // Frame scripts of clips built during one timeline step run together, after the whole step is built,
 // innermost clips first.
 #include <memory>
+#include <vector>
 
 namespace tav {
 
 class Clip;
 
-/// Opens a batch for as long as it lives; flush() (or the destructor) runs the queued clips' pending
-/// frame scripts in the order they were queued. Batches nest: each collects only what is queued inside it.
+/// Collects the clips built during one timeline step (a go-to, or making a clip from the library); the
+/// step hands its batch down to everything it builds. flush() (or the destructor) then runs the queued
+/// clips' pending frame scripts in the order they were queued. A script that moves a clip on starts a step
+/// of its own, with its own batch.
 class ScriptBatch {
   public:
-    ScriptBatch();
+    ScriptBatch() = default;
     ~ScriptBatch();
     ScriptBatch(const ScriptBatch&) = delete;
     ScriptBatch& operator=(const ScriptBatch&) = delete;
 
+    void add(const std::shared_ptr<Clip>& clip);
     void flush();
-    /// Queues a clip in the innermost open batch, or runs its script at once when no batch is open.
-    static void enqueue(const std::shared_ptr<Clip>& clip);
 
   private:
-    bool _open = true;
+    std::vector<std::weak_ptr<Clip>> _queued;
 };
 
 } // namespace tav

@@ -75,6 +75,11 @@ void DebugLog::removeObserver(std::size_t id) {
     }
 }
 
+void DebugLog::writeFailure(Severity severity, std::string_view line) {
+    ++_failures[static_cast<std::size_t>(severity)];
+    write(line);
+}
+
 DebugLog& debugLog() {
     static DebugLog* log = new DebugLog;
     return *log;
@@ -82,6 +87,24 @@ DebugLog& debugLog() {
 
 void trace(std::string_view line) {
     debugLog().write(line);
+}
+
+void reportFailure(Severity severity, std::string_view source, std::string_view message) {
+    std::string line;
+    line.reserve(source.size() + 2 + message.size());
+    line.append(source).append(": ").append(message);
+    debugLog().writeFailure(severity, line);
+}
+
+std::size_t failureCount(Severity severity) {
+    return debugLog().failures(severity);
+}
+
+std::string inQuotes(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 2);
+    out.append("\"").append(name).append("\"");
+    return out;
 }
 
 } // namespace tav

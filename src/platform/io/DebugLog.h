@@ -1,5 +1,8 @@
 #pragma once
 // The debug log: every line the game writes goes through here, to one primary sink and to observers.
+#include "platform/io/Failure.h"
+
+#include <array>
 #include <cstddef>
 #include <fstream>
 #include <functional>
@@ -24,6 +27,11 @@ class DebugLog {
 
     /// Writes the line as given plus "\n". An observer added while a line is handed out sees the next one.
     void write(std::string_view line);
+    /// Writes a soft failure's line and counts it under its severity (see Failure.h).
+    void writeFailure(Severity severity, std::string_view line);
+    [[nodiscard]] std::size_t failures(Severity severity) const {
+        return _failures[static_cast<std::size_t>(severity)];
+    }
 
     /// Makes the file (truncated) the primary sink. On failure writes one line to stderr naming the program,
     /// the path and the OS error, returns false and keeps the previous sink.
@@ -54,6 +62,7 @@ class DebugLog {
     int _writing = 0; // depth of write() calls in progress
     bool _removedWhileWriting = false;
     bool _capture = false;
+    std::array<std::size_t, 2> _failures{};
     std::vector<std::string> _captured;
 };
 

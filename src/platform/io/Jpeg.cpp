@@ -39,12 +39,13 @@ std::uint32_t unmultiplied(std::uint32_t p) {
 std::vector<std::uint8_t> encodeJpeg(const BitmapData& picture, int quality) {
     if (quality < JPEG_QUALITY_MIN || quality > JPEG_QUALITY_MAX) {
         const int used = std::clamp(quality, JPEG_QUALITY_MIN, JPEG_QUALITY_MAX);
-        trace("encodeJpeg: quality " + std::to_string(quality) + " is outside 1..100, using " +
-              std::to_string(used));
+        reportFailure(Severity::Warning, "encodeJpeg",
+                      "quality " + std::to_string(quality) + " is outside 1..100, using " +
+                          std::to_string(used));
         quality = used;
     }
     if (picture.width() <= 0 || picture.height() <= 0) {
-        trace("encodeJpeg: the picture is empty");
+        reportFailure(Severity::Warning, "encodeJpeg", "the picture is empty");
         return {};
     }
     const std::uint32_t* pixels = picture.data();
@@ -58,7 +59,7 @@ std::vector<std::uint8_t> encodeJpeg(const BitmapData& picture, int quality) {
     }
     Handle tj(tjInitCompress());
     if (!tj.h) {
-        trace("encodeJpeg: cannot start the encoder");
+        reportFailure(Severity::Error, "encodeJpeg", "cannot start the encoder");
         return {};
     }
     unsigned char* out = nullptr;
@@ -70,7 +71,7 @@ std::vector<std::uint8_t> encodeJpeg(const BitmapData& picture, int quality) {
                     picture.height(), PIXEL_FORMAT, &out, &size, subsampling, quality, TJFLAG_ACCURATEDCT);
     std::vector<std::uint8_t> bytes;
     if (rc != 0) {
-        trace(std::string("encodeJpeg: ") + tjGetErrorStr2(tj.h));
+        reportFailure(Severity::Error, "encodeJpeg", tjGetErrorStr2(tj.h));
     } else {
         bytes.assign(out, out + size);
     }

@@ -47,14 +47,14 @@ std::vector<std::uint8_t> encodePng(const BitmapData& picture) {
 WriteResult writePng(const BitmapData& picture, const std::string& path) {
     std::vector<std::uint8_t> bytes = encodePng(picture);
     if (bytes.empty())
-        return {false, "cannot encode a " + std::to_string(picture.width()) + "x" +
-                           std::to_string(picture.height()) + " picture as PNG for \"" + path + "\""};
+        return WriteResult::failed("cannot encode a " + std::to_string(picture.width()) + "x" +
+                                   std::to_string(picture.height()) + " picture as PNG for \"" + path + "\"");
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return {false, "cannot write \"" + path + "\": " + std::strerror(errno)};
+    if (!out) return WriteResult::failed("cannot write \"" + path + "\": " + std::strerror(errno));
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out) return {false, "cannot write \"" + path + "\": " + std::strerror(errno)};
-    return {true, {}};
+    if (!out) return WriteResult::failed("cannot write \"" + path + "\": " + std::strerror(errno));
+    return WriteResult::written(path);
 }
 
 std::optional<BitmapData> decodePng(const std::vector<std::uint8_t>& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 // PNG files of pictures (cairo's PNG reader and writer): screenshots and golden images.
 #include "platform/display/Bitmap.h"
+#include "platform/io/WriteResult.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,13 +9,6 @@
 #include <vector>
 
 namespace tav {
-
-/// The outcome of writing a file: `error` names the path and what went wrong.
-struct WriteResult {
-    bool ok = false;
-    std::string error;
-    explicit operator bool() const { return ok; }
-};
 
 /// The picture as PNG bytes (with alpha); empty on failure.
 [[nodiscard]] std::vector<std::uint8_t> encodePng(const BitmapData& picture);

@@ -41,14 +41,9 @@ std::shared_ptr<RecordingSaveDialog> makeRecordingSaveDialog(Runtime& runtime) {
 }
 
 std::shared_ptr<SaveDialog> sharedSaveDialog() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
-        static std::shared_ptr<SaveDialog> detached = std::make_shared<RecordingSaveDialog>();
-        return detached;
-    }
-    auto& slot = runtime->services().saves;
-    if (!slot) slot = makeRecordingSaveDialog(*runtime);
-    return slot;
+    return serviceOrStandIn(&Services::saves, [](Runtime* runtime) -> std::shared_ptr<SaveDialog> {
+        return runtime ? makeRecordingSaveDialog(*runtime) : std::make_shared<RecordingSaveDialog>();
+    });
 }
 
 SaveDialog& saveDialog() {

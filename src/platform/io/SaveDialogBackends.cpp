@@ -32,7 +32,7 @@ void logOutcome(const SaveOutcome& outcome, const std::string& savedPrefix) {
         trace("save: cancelled");
         break;
     case SaveOutcome::Kind::Failed:
-        trace("save: failed: " + outcome.reason);
+        reportFailure(Severity::Error, "save", "failed: " + outcome.reason);
         break;
     }
 }
@@ -141,9 +141,10 @@ class ToolSaveDialog final : public SaveDialog {
                         return;
                     }
                     if (error != ENOENT)
-                        trace("save: cannot start " + tool.program + ": " + std::strerror(error));
+                        reportFailure(Severity::Error, "save",
+                                      "cannot start " + tool.program + ": " + std::strerror(error));
                 }
-                trace("save: no save dialog program is installed");
+                reportFailure(Severity::Warning, "save", "no save dialog program is installed");
             } else {
                 trace("save: no display for a save dialog");
             }

@@ -113,7 +113,7 @@ int createTemporary(const fs::path& folder, const std::string& name, fs::path& t
 }
 
 WriteResult failure(const fs::path& path, const std::string& why) {
-    return WriteResult{false, {}, "cannot write " + path.string() + ": " + why};
+    return WriteResult::failed("cannot write " + path.string() + ": " + why);
 }
 
 } // namespace
@@ -230,13 +230,13 @@ WriteResult writeNewFile(const fs::path& folder, const std::string& plainName,
         } else {
             int out = ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (out >= 0) {
-                if (writeAndClose(out, bytes)) return WriteResult{true, target, {}};
+                if (writeAndClose(out, bytes)) return WriteResult::written(target);
                 int saved = errno;
                 ::unlink(target.c_str());
                 return failure(target, errorText(saved));
             }
         }
-        if (rc == 0) return WriteResult{true, target, {}};
+        if (rc == 0) return WriteResult::written(target);
         int error = errno;
         if (error == EEXIST) continue;
         bool unsupported = error == EINVAL || error == ENOSYS || error == ENOTSUP || error == EPERM;
@@ -275,7 +275,7 @@ WriteResult writeReplacing(const fs::path& path, std::span<const std::uint8_t> b
         ::unlink(tmp.c_str());
         return failure(path, errorText(saved));
     }
-    return WriteResult{true, path, {}};
+    return WriteResult::written(path);
 }
 
 } // namespace tav

@@ -1,6 +1,8 @@
 #pragma once
 // Writing a saved file safely: plain file names, the user's pictures folder, atomic writes that never
 // overwrite by accident and leave no partial file behind.
+#include "platform/io/WriteResult.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,12 +33,6 @@ std::optional<std::filesystem::path> picturesFolder(const EnvLookup& env);
 /// The XDG_PICTURES_DIR entry of a user-dirs.dirs text, with a leading $HOME replaced by `home`.
 std::optional<std::filesystem::path> picturesEntry(std::string_view userDirsText,
                                                    const std::filesystem::path& home);
-
-struct WriteResult {
-    bool ok = false;
-    std::filesystem::path path; // where the file was written
-    std::string error;          // why not
-};
 
 /// Writes the bytes as a new file in the folder (created if missing) under the plain name, or the first
 /// free numbered name ("name.jpg", "name-2.jpg", ...): the bytes go to a temporary file in the same folder

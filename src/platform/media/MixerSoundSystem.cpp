@@ -81,17 +81,22 @@ struct MixerSoundSystem::Impl {
         if (state != State::Closed) return state == State::Open;
         state = State::Silent;
         if (g_deviceTaken) {
-            trace("sound: the audio device is in use by another sound system; playing without sound");
+            reportFailure(Severity::Error, "sound",
+                          "the audio device is in use by another sound system; playing without sound");
             return false;
         }
         snd_lib_error_set_handler(quietAlsa);
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            trace(std::string("sound: no audio device (SDL: ") + SDL_GetError() + "); playing without sound");
+            reportFailure(Severity::Error, "sound",
+                          std::string("no audio device (SDL: ") + SDL_GetError() +
+                              "); playing without sound");
             return false;
         }
         Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            trace(std::string("sound: no audio device (SDL: ") + Mix_GetError() + "); playing without sound");
+            reportFailure(Severity::Error, "sound",
+                          std::string("no audio device (SDL: ") + Mix_GetError() +
+                              "); playing without sound");
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
@@ -101,7 +106,8 @@ struct MixerSoundSystem::Impl {
         Mix_QuerySpec(&frequency, &format, &outChannels);
         frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * outChannels;
         if (frequency <= 0 || frameBytes <= 0) {
-            trace("sound: the audio device reports no usable format; playing without sound");
+            reportFailure(Severity::Error, "sound",
+                          "the audio device reports no usable format; playing without sound");
             close();
             return false;
         }
@@ -139,9 +145,10 @@ struct MixerSoundSystem::Impl {
         Mix_Chunk* loaded = nullptr;
         const std::string file = findSoundFile(assetsDir, name);
         if (file.empty()) {
-            trace(missingSoundMessage(assetsDir, name));
+            reportFailure(Severity::Error, "sound", missingSoundMessage(assetsDir, name));
         } else if (loaded = Mix_LoadWAV(file.c_str()); !loaded) {
-            trace("sound: cannot read the sound file " + file + ": " + Mix_GetError());
+            reportFailure(Severity::Error, "sound",
+                          "cannot read the sound file " + file + ": " + Mix_GetError());
         }
         chunks.emplace(name, loaded);
         return loaded;
@@ -208,8 +215,9 @@ bool MixerSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) 
     }
     const int channel = m.freeChannel();
     if (channel < 0) {
-        trace("sound: more than " + std::to_string(MAX_CHANNELS) + " sounds at once; \"" + request.name +
-              "\" stays silent");
+        reportFailure(Severity::Warning, "sound",
+                      "more than " + std::to_string(MAX_CHANNELS) + " sounds at once; " +
+                          inQuotes(request.name) + " stays silent");
         return false;
     }
     // A playback from a later start is a chunk over the tail of the loaded samples (not owning them), so
@@ -223,7 +231,8 @@ bool MixerSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) 
     m.channelOwner[slot] = id;
     const int loops = request.loops >= LOOP_FOREVER ? -1 : request.loops;
     if (Mix_PlayChannel(channel, p.slice.get(), loops) < 0) {
-        trace("sound: cannot play \"" + request.name + "\": " + Mix_GetError());
+        reportFailure(Severity::Error, "sound",
+                      "cannot play " + inQuotes(request.name) + ": " + Mix_GetError());
         m.channelOwner[slot] = 0;
         return false;
     }

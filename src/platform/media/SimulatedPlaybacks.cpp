@@ -12,9 +12,9 @@ std::optional<double> SimulatedPlaybacks::length(const std::string& name) {
     std::optional<double> ms;
     const std::string file = findSoundFile(_assetsDir, name);
     if (file.empty()) {
-        trace(missingSoundMessage(_assetsDir, name));
+        reportFailure(Severity::Error, "sound", missingSoundMessage(_assetsDir, name));
     } else if (SoundLength read = readSoundLength(file); !read.ms) {
-        trace("sound: cannot read the sound file " + file + ": " + read.error);
+        reportFailure(Severity::Error, "sound", "cannot read the sound file " + file + ": " + read.error);
     } else {
         ms = read.ms;
     }

@@ -20,16 +20,13 @@ void stopAllSounds() {
 }
 
 SoundSystem& soundSystem() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
-        // Never destroyed, so late static destructors may still ask for it.
-        static auto* const orphan = new std::shared_ptr<SoundSystem>(std::make_shared<SilentSoundSystem>());
-        return **orphan;
-    }
-    std::shared_ptr<SoundSystem>& slot = runtime->services().sound;
-    if (!slot) slot = std::make_shared<SilentSoundSystem>();
-    slot->attach(*runtime);
-    return *slot;
+    std::shared_ptr<SoundSystem>& system =
+        serviceOrStandIn(&Services::sound, [](Runtime*) -> std::shared_ptr<SoundSystem> {
+            return std::make_shared<SilentSoundSystem>();
+        });
+    // A host may install a system without attaching it; it hears the current runtime's clock.
+    if (Runtime* runtime = Runtime::current()) system->attach(*runtime);
+    return *system;
 }
 
 void installSoundSystem(Runtime& runtime, std::shared_ptr<SoundSystem> system) {

@@ -1,5 +1,7 @@
 #include "platform/media/SoundFile.h"
 
+#include "platform/io/Failure.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -87,8 +89,8 @@ SoundLength oggLength(std::istream& in, std::uint64_t fileSize) {
 } // namespace
 
 std::string missingSoundMessage(const std::string& assetsDir, const std::string& name) {
-    if (!isPlainSoundName(name)) return "sound: \"" + name + "\" is not a sound name";
-    return "sound: no sound file for \"" + name + "\" in " + assetsDir + "/sounds (.ogg or .wav)";
+    if (!isPlainSoundName(name)) return inQuotes(name) + " is not a sound name";
+    return "no sound file for " + inQuotes(name) + " in " + assetsDir + "/sounds (.ogg or .wav)";
 }
 
 bool isPlainSoundName(const std::string& name) {

@@ -14,8 +14,9 @@ LinkOpener::~LinkOpener() = default;
 
 bool LinkOpener::open(const std::string& url, const std::string& window) {
     if (!isWebAddress(url)) {
-        trace("links: refused to open \"" + printableAddress(url) +
-              "\": only http and https addresses are opened");
+        reportFailure(Severity::Warning, "links",
+                      "refused to open " + inQuotes(printableAddress(url)) +
+                          ": only http and https addresses are opened");
         refused(url, window);
         return false;
     }
@@ -54,10 +55,12 @@ bool DesktopLinkOpener::launch(const std::string& url, const std::string& window
     auto process = Subprocess::start({_program, url}, {}, error);
     if (!process) {
         if (error == ENOENT)
-            trace("links: cannot open " + printableAddress(url) + ": " + _program + " is not installed");
+            reportFailure(Severity::Error, "links",
+                          "cannot open " + printableAddress(url) + ": " + _program + " is not installed");
         else
-            trace("links: cannot open " + printableAddress(url) + ": starting " + _program +
-                  " failed: " + std::strerror(error));
+            reportFailure(Severity::Error, "links",
+                          "cannot open " + printableAddress(url) + ": starting " + _program +
+                              " failed: " + std::strerror(error));
         return false;
     }
     _children.push_back(std::make_unique<Child>(Child{std::move(process), url}));
@@ -68,8 +71,9 @@ void DesktopLinkOpener::poll() {
     std::erase_if(_children, [this](const std::unique_ptr<Child>& c) {
         if (!c->process->poll()) return false;
         if (c->process->exitCode() != 0)
-            trace("links: " + _program + " failed with exit code " + std::to_string(c->process->exitCode()) +
-                  " for " + printableAddress(c->url));
+            reportFailure(Severity::Error, "links",
+                          _program + " failed with exit code " + std::to_string(c->process->exitCode()) +
+                              " for " + printableAddress(c->url));
         return true;
     });
 }
@@ -92,14 +96,7 @@ std::shared_ptr<RecordingLinkOpener> makeRecordingLinkOpener() {
 }
 
 std::shared_ptr<LinkOpener> sharedLinkOpener() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
-        static std::shared_ptr<LinkOpener> detached = makeRecordingLinkOpener();
-        return detached;
-    }
-    auto& slot = runtime->services().links;
-    if (!slot) slot = makeRecordingLinkOpener();
-    return slot;
+    return serviceOrStandIn(&Services::links, [](Runtime*) { return makeRecordingLinkOpener(); });
 }
 
 LinkOpener& linkOpener() {

@@ -14,7 +14,7 @@ WebClient::RequestId WebClient::start(const WebRequest& request, Callback done) 
     if (scheme != "http" && scheme != "https") {
         std::string text = describeRequest(request.method, request.url) +
                            " failed: only http and https addresses are fetched";
-        trace("web: " + text);
+        reportFailure(Severity::Warning, "web", text);
         finish(id, WebReply{false, 0, {}, text});
         return id;
     }
@@ -88,14 +88,9 @@ std::shared_ptr<StubWebClient> makeStubWebClient(Runtime& runtime) {
 }
 
 std::shared_ptr<WebClient> sharedWebClient() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) {
-        static std::shared_ptr<WebClient> detached = StubWebClient::create();
-        return detached;
-    }
-    auto& slot = runtime->services().web;
-    if (!slot) slot = makeStubWebClient(*runtime);
-    return slot;
+    return serviceOrStandIn(&Services::web, [](Runtime* runtime) -> std::shared_ptr<WebClient> {
+        return runtime ? makeStubWebClient(*runtime) : StubWebClient::create();
+    });
 }
 
 WebClient& webClient() {

@@ -28,29 +28,33 @@ void ClipLibrary::addSymbol(std::unique_ptr<Symbol> symbol) {
     _symbols[key] = std::move(symbol);
 }
 
-std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, Container* parent) const {
+std::shared_ptr<Clip> ClipLibrary::makeClip(const Symbol& symbol, ScriptBatch& batch,
+                                            Container* parent) const {
     std::shared_ptr<Clip> clip;
     if (!symbol.className.empty()) {
         const ClassInfo* cls = ClassRegistry::global().find(symbol.className);
         if (!cls || !cls->factory || !cls->isSubclassOf(Clip::staticClass())) {
-            trace("library: symbol \"" + symbol.name + "\" names the class \"" + symbol.className +
-                  "\", which is not a registered clip class; using a plain clip");
+            reportFailure(Severity::Warning, "library",
+                          "symbol " + inQuotes(symbol.name) + " names the class " +
+                              inQuotes(symbol.className) +
+                              ", which is not a registered clip class; using a plain clip");
         } else {
             clip = std::dynamic_pointer_cast<Clip>(cls->factory());
         }
     }
     if (!clip) clip = std::make_shared<Clip>();
-    clip->bindSymbol(symbol, shared_from_this());
+    clip->bindSymbol(symbol, shared_from_this(), batch, {});
     if (parent) parent->addChild(clip);
     clip->runConstruction();
     return clip;
 }
 
-std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& element) const {
+std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& element,
+                                                        ScriptBatch& batch) const {
     switch (element.kind) {
     case ElementKind::Clip:
         if (!element.symbol) return nullptr;
-        return makeClip(*element.symbol);
+        return makeClip(*element.symbol, batch);
     case ElementKind::Shape:
         return std::make_shared<Shape>(element.shape);
     case ElementKind::Text:
@@ -63,12 +67,12 @@ std::shared_ptr<DisplayObject> ClipLibrary::instantiate(const FrameElement& elem
 std::shared_ptr<Clip> ClipLibrary::create(std::string_view symbolName, Container* parent) const {
     const Symbol* symbol = find(symbolName);
     if (!symbol) {
-        trace("library: no symbol \"" + std::string(symbolName) + "\"");
+        reportFailure(Severity::Warning, "library", "no symbol " + inQuotes(symbolName));
         return nullptr;
     }
     ScriptBatch batch;
-    auto clip = makeClip(*symbol, parent);
-    ScriptBatch::enqueue(clip);
+    auto clip = makeClip(*symbol, batch, parent);
+    batch.add(clip);
     batch.flush();
     return clip;
 }

@@ -12,6 +12,7 @@ namespace tav {
 class Clip;
 class Container;
 class DisplayObject;
+class ScriptBatch;
 
 /// The outcome of loading library files: empty `error` on success, otherwise one message naming the
 /// file and the symbol.
@@ -41,15 +42,17 @@ class ClipLibrary : public std::enable_shared_from_this<ClipLibrary> {
     /// With a parent, the clip is added to it (on top) before its construction code runs, as a document root
     /// is: the construction code then already sees its parent and the stage.
     std::shared_ptr<Clip> create(std::string_view symbolName, Container* parent = nullptr) const;
-    /// Makes the object for one placed element, without running frame scripts (the caller's batch does).
-    std::shared_ptr<DisplayObject> instantiate(const FrameElement& element) const;
+    /// Makes the object for one placed element; the frame scripts of the clips it builds go to the caller's
+    /// batch.
+    std::shared_ptr<DisplayObject> instantiate(const FrameElement& element, ScriptBatch& batch) const;
 
     /// Adds a symbol built in code (used by tests and generators). Replaces one of the same name.
     void addSymbol(std::unique_ptr<Symbol> symbol);
 
   private:
     ClipLibrary() = default;
-    std::shared_ptr<Clip> makeClip(const Symbol& symbol, Container* parent = nullptr) const;
+    std::shared_ptr<Clip> makeClip(const Symbol& symbol, ScriptBatch& batch,
+                                   Container* parent = nullptr) const;
     std::map<std::string, std::unique_ptr<Symbol>, std::less<>> _symbols;
 };
 

@@ -209,6 +209,19 @@ TEST_F(CallBackTest, ChangesDuringACall) {
     cm.call("T");
     EXPECT_EQ(log, (std::vector<std::string>{"adder", "late"}));
 
+    // Only appended, nothing removed: a walk that stopped at the length the list had when the call began
+    // would miss it.
+    log.clear();
+    CallBackManager growing("G");
+    growing.addCB("G", Function::make(
+                           [&] {
+                               log.push_back("appender");
+                               growing.addCB("G", rec("appended"));
+                           },
+                           "appender"));
+    growing.call("G");
+    EXPECT_EQ(log, (std::vector<std::string>{"appender", "appended"}));
+
     // Emptying the list ends the walk; unregistering the type mid-call does too, safely.
     log.clear();
     CallBackManager other("E");

@@ -348,7 +348,7 @@ TEST_F(EntityTest, ListenWhileVisibleFamily) {
     // Removing by dispatcher and type, then by dispatcher.
     Listener a = Listener::make([](Event&) {}), b = Listener::make([](Event&) {});
     p->listenWhileVisible(other.get(), "a", a);
-    p->listenWhileVisible(other.get(), "a", a, true);
+    p->listenWhileVisible(other.get(), "a", a, ListenPhase::Capture);
     p->listenWhileVisible(other.get(), "b", b);
     p->listenWhileVisible(&stage(), "a", a);
     p->listenWhileVisible(nullptr, "a", a);

@@ -68,6 +68,7 @@ TEST(ClipRandomizedTest, ChildrenScriptsAndObjectsFollowTheSymbolOnEveryStep) {
                 clip->removeChild(victim);
             }
             ASSERT_EQ(clip->currentFrame(), frame);
+            if (auto problem = clip->validatePlacements()) FAIL() << "step " << step << ": " << *problem;
             // A frame script ran exactly when the frame changed.
             EXPECT_EQ(clip->entries.size() - scriptsBefore, before != frame ? 1u : 0u) << "step " << step;
 

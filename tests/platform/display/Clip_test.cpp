@@ -68,6 +68,25 @@ TEST_F(ClipTest, GoingToTheCurrentFrameChangesNothingAndRunsNothing) {
     EXPECT_TRUE(root->isPlaying()) << "gotoAndPlay on the current frame still starts playing";
 }
 
+TEST_F(ClipTest, AGoToFromARemovalListenerWinsOverTheGoToUnderWay) {
+    test::SymbolBuilder b("Root", 3);
+    b.square(1, "a", 1, 1);
+    b.square(2, "b", 2, 2);
+    b.square(3, "c", 3, 3);
+    addRoot(b);
+    auto root = lib->create("Root");
+    ASSERT_NE(root->getChildByName("a"), nullptr);
+    root->getChildByName("a")->addEventListener(Event::REMOVED,
+                                                Listener::make([&](Event&) { root->gotoAndStop(3); }));
+    g_log.clear();
+    root->gotoAndStop(2);
+    EXPECT_EQ(root->currentFrame(), 3);
+    ASSERT_EQ(root->numChildren(), 1) << "frame 2's child must not follow the clip to frame 3";
+    EXPECT_EQ(root->getChildAt(0)->name(), "c");
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Root:3"}));
+    EXPECT_EQ(root->validatePlacements(), std::nullopt);
+}
+
 TEST_F(ClipTest, SamePlacementKeepsTheObjectAndANewPlacementMakesANewOne) {
     test::SymbolBuilder b("Root", 4);
     b.clip(1, kidSymbol, "kid", 1, 2);
@@ -289,6 +308,28 @@ TEST_F(ClipTest, ClipsOffTheStageDoNotAdvance) {
     clock.advanceFrame();
     runtime.tick();
     EXPECT_EQ(root->currentFrame(), 1);
+}
+
+// The art changing under a built clip breaks its placement record: the depth it recorded for a kept child
+// is no longer the frame's. Debug builds stop at the change; every build's validator names it.
+TEST(ClipPlacementCheckTest, ABrokenPlacementRecordIsCaughtWhereItBreaks) {
+    auto library = ClipLibrary::make();
+    test::SymbolBuilder b("Panel", 2);
+    b.square(1, "box", 1, 2, {}, 0);
+    auto* symbol = const_cast<Symbol*>(test::add(*library, b));
+    auto clip = library->create("Panel");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->validatePlacements(), std::nullopt);
+
+    symbol->frames[1][0].depth = 5; // deliberately: frame 2 now places the kept box deeper
+#ifndef NDEBUG
+    EXPECT_DEATH(clip->gotoAndStop(2),
+                 "broken placement record: placement 1 is recorded at depth 0 but the frame places it at 5");
+#else
+    clip->gotoAndStop(2);
+    EXPECT_EQ(clip->validatePlacements().value_or(""),
+              "placement 1 is recorded at depth 0 but the frame places it at 5 in \"\"");
+#endif
 }
 
 TEST_F(ClipTest, AClipPlacingItselfOnALaterFrameStopsGrowingAtTheNestingBound) {

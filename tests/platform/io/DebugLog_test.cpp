@@ -1,6 +1,8 @@
 // Lines reach the primary sink byte for byte and every observer; file sinks flush each line.
 #include "platform/io/DebugLog.h"
 
+#include "support/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,21 +36,6 @@ class CerrCapture {
   private:
     std::ostringstream _text;
     std::streambuf* _saved;
-};
-
-// A temporary folder removed at the end of the test.
-class TempDir {
-  public:
-    TempDir()
-        : _path(std::filesystem::temp_directory_path() /
-                ("tavirelle_debuglog_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() { std::filesystem::remove_all(_path); }
-    const std::filesystem::path& path() const { return _path; }
-
-  private:
-    std::filesystem::path _path;
 };
 
 TEST(DebugLogTest, WritesEachLineExactlyPlusNewline) {
@@ -118,7 +105,7 @@ TEST(DebugLogTest, ObserversMayAddAndRemoveObserversWhileALineIsHandedOut) {
 }
 
 TEST(DebugLogTest, FileSinkHoldsEachLineAsSoonAsItIsWritten) {
-    TempDir dir;
+    test::TempFolder dir;
     const auto path = dir.path() / "run.log";
     {
         std::ofstream stale(path);
@@ -139,7 +126,7 @@ TEST(DebugLogTest, FileSinkHoldsEachLineAsSoonAsItIsWritten) {
 }
 
 TEST(DebugLogTest, AFileThatCannotBeOpenedIsReportedAndThePreviousSinkKept) {
-    TempDir dir;
+    test::TempFolder dir;
     const std::string missing = (dir.path() / "no such folder" / "run.log").string();
     DebugLog log;
     std::ostringstream out;
@@ -189,6 +176,25 @@ TEST(DebugLogTest, TraceWritesToTheProcessWideLog) {
     EXPECT_EQ(out.str(), "hello\nbuilt line\n");
     EXPECT_EQ(seen, (std::vector<std::string>{"hello", "built line"}));
     EXPECT_EQ(captured, seen);
+}
+
+TEST(DebugLogTest, ASoftFailureIsOneSourcedLineCountedUnderItsSeverity) {
+    const std::size_t warningsBefore = failureCount(Severity::Warning);
+    const std::size_t errorsBefore = failureCount(Severity::Error);
+    std::vector<std::string> seen;
+    const std::size_t id = debugLog().addObserver([&](std::string_view l) { seen.emplace_back(l); });
+
+    reportFailure(Severity::Warning, "gotoAndStop",
+                  "no frame labelled " + inQuotes("end") + " in " + inQuotes(""));
+    reportFailure(Severity::Error, "sound", "cannot play " + inQuotes("clk") + ": no device");
+    trace("a plain line is no failure");
+    debugLog().removeObserver(id);
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"gotoAndStop: no frame labelled \"end\" in \"\"",
+                                              "sound: cannot play \"clk\": no device",
+                                              "a plain line is no failure"}));
+    EXPECT_EQ(failureCount(Severity::Warning), warningsBefore + 1);
+    EXPECT_EQ(failureCount(Severity::Error), errorsBefore + 1);
 }
 
 } // namespace

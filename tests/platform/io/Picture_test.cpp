@@ -5,6 +5,7 @@
 
 #include "../render/Scenes.h"
 #include "platform/io/DebugLog.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -106,12 +107,14 @@ TEST(PngTest, RoundTripsThroughBytesAndFiles) {
     EXPECT_EQ(back->pixel(6, 4), 0x80400000u);
     EXPECT_EQ(back->pixel(0, 0), 0u);
 
-    const std::string path = (std::filesystem::temp_directory_path() / "tavirelle-png-test.png").string();
-    ASSERT_TRUE(writePng(p, path));
+    test::TempFolder temp;
+    const std::string path = (temp / "picture.png").string();
+    WriteResult written = writePng(p, path);
+    ASSERT_TRUE(written) << written.error;
+    EXPECT_EQ(written.path, path);
     auto file = readPng(path);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->pixel(1, 2), 0xFF123456u);
-    std::filesystem::remove(path);
 
     WriteResult bad = writePng(p, "/nonexistent-folder/x.png");
     EXPECT_FALSE(bad);

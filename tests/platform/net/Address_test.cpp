@@ -25,6 +25,8 @@ TEST(Address, WebAddressesAreHttpOrHttpsWithAHostAndNoBlanks) {
         {"http:///etc/passwd", false},
         {"http:host/p", false},
         {"file:///etc/passwd", false},
+        {"file://localhost/etc/passwd", false}, // a host, so refused for the scheme alone
+        {"FILE://host/share", false},
         {"javascript:alert(1)", false},
         {"JavaScript://%0aalert(1)", false},
         {"data:text/html,<b>x</b>", false},
@@ -52,6 +54,7 @@ TEST(Address, SchemeIsLowerCasedAndNeedsALeadingLetter) {
     EXPECT_EQ(schemeOf("c:\\x"), "c");
     EXPECT_EQ(printableAddress("a\nb\\c"), "a\\x0Ab\\x5Cc");
     EXPECT_EQ(printableAddress("https://ana:secret@host/p@q"), "https://***@host/p@q");
+    EXPECT_EQ(printableAddress("https://ana:p@ss@host/"), "https://***@host/") << "up to the last @";
     EXPECT_EQ(printableAddress("http://host/a?b=c@d"), "http://host/a?b=c@d");
 }
 

@@ -4,6 +4,7 @@
 #include "platform/io/Png.h"
 #include "platform/render/StageRenderer.h"
 #include "support/GoldenImage.h"
+#include "support/ResolvedFont.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,11 @@ TEST(GoldenRenderTest, GlowsOuterInnerAndKnockout) {
 }
 
 TEST(GoldenRenderTest, StaticText) {
+    // The golden image was drawn with fonts-dejavu-core (which scripts/install-deps.sh installs): another
+    // font resolved for the family would fail the comparison for a reason that is not the renderer's.
+    ASSERT_EQ(resolvedFont("DejaVu Sans", true, false), "DejaVu Sans Bold");
+    ASSERT_EQ(resolvedFont("DejaVu Sans", false, false), "DejaVu Sans Book");
+    ASSERT_EQ(resolvedFont("DejaVu Sans", false, true), "DejaVu Sans Oblique");
     Stage stage(160, 120, 30);
     TextStyle title;
     title.size = 18;
