@@ -1,22 +1,16 @@
 // What the makeup screen costs: one frame while the brush moves and paints (the pointer move with its hit
 // tests, the tick and the redraw of what changed), and rebuilding a full makeup record on a face.
-#include "BuildSettings.h"
-#include "app/GameFactory.h"
-#include "app/HeadlessServices.h"
+#include "BenchGame.h"
 #include "app/ObjectPath.h"
 #include "makeover/FaceLayers.h"
 #include "makeover/LayerParts.h"
 #include "makeover/MakeupReplay.h"
 #include "makeover/MakeupTools.h"
-#include "platform/Runtime.h"
 #include "platform/display/Stage.h"
-#include "platform/render/StageRenderer.h"
-#include "platform/time/Clock.h"
 #include "shell/GameRoot.h"
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <stdexcept>
 
 namespace tav {
@@ -24,35 +18,12 @@ namespace {
 
 using game::GameRoot;
 
-struct MakeupGame {
-    VirtualClock clock{30};
-    Runtime runtime{clock};
-    app::GameContent content;
-    StageRenderer renderer{800, 600, 800, 600};
-
-    MakeupGame() {
-        app::HeadlessOptions options;
-        options.assetsDir = settings::ASSET_DIR;
-        app::installHeadlessServices(runtime, options);
-        std::ostringstream messages;
-        content = app::loadGameContent(settings::ASSET_DIR, runtime.stage(), messages);
-        if (!content.root) throw std::runtime_error(messages.str());
-        root().level = 1;
-        root().gotoAndStop("levelselect");
-        root().Levelupfun();
-        for (int n = 0; n < 30; ++n)
-            frame();
-    }
-    GameRoot& root() { return static_cast<GameRoot&>(*content.root); }
+struct MakeupGame : bench::Game {
+    MakeupGame() { bench::enterMakeup(*this); }
     DisplayObject& find(const std::string& path) {
         DisplayObject* o = app::resolvePath(root(), path).object;
         if (!o) throw std::runtime_error("no " + path);
         return *o;
-    }
-    void frame() {
-        clock.advanceFrame();
-        runtime.tick();
-        renderer.render(runtime.stage());
     }
     void input(InputEvent::Kind kind, Point p) {
         runtime.queueInput({kind, p, 0});

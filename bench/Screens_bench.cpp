@@ -2,10 +2,7 @@
 // full redraw and its steady frames (the game step plus the redraw of what changed). Each steady benchmark
 // first plays the same frames with every frame a full redraw, in the same run, and reports `vs_full`, how
 // many times cheaper its frames are than that, so the figure holds on a busy machine.
-#include "BuildSettings.h"
-#include "app/GameFactory.h"
-#include "app/HeadlessServices.h"
-#include "platform/Runtime.h"
+#include "BenchGame.h"
 #include "platform/display/Clip.h"
 #include "platform/io/Jpeg.h"
 #include "platform/io/Picture.h"
@@ -26,46 +23,14 @@
 namespace tav {
 namespace {
 
+using bench::enterMakeup;
+using bench::Game;
+
 using BenchClock = std::chrono::steady_clock;
 
 double msSince(BenchClock::time_point start) {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
 }
-
-struct Game {
-    VirtualClock clock{30};
-    Runtime runtime{clock};
-    app::GameContent content;
-    StageRenderer renderer{800, 600, 800, 600};
-    long long pixelsRedrawn = 0;
-    bool fromNothing = false; ///< every frame drawn with no pieces kept from before
-
-    Game() {
-        app::HeadlessOptions options;
-        options.assetsDir = settings::ASSET_DIR;
-        app::installHeadlessServices(runtime, options);
-        std::ostringstream messages;
-        content = app::loadGameContent(settings::ASSET_DIR, runtime.stage(), messages);
-        if (!content.root) throw std::runtime_error(messages.str());
-    }
-    game::GameRoot& root() { return static_cast<game::GameRoot&>(*content.root); }
-    void frame() {
-        clock.advanceFrame();
-        runtime.tick();
-        if (fromNothing) renderer.cache()->clear();
-        renderer.render(runtime.stage());
-        pixelsRedrawn += renderer.lastFrame().pixelsRedrawn;
-    }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            frame();
-    }
-    Clip& clip(Container& parent, const char* name) {
-        Clip* c = parent.getChildAs<Clip>(name);
-        if (!c) throw std::runtime_error(std::string("no clip ") + name);
-        return *c;
-    }
-};
 
 void fullRedraw(benchmark::State& state, Game& g) {
     for (auto _ : state) {
@@ -217,13 +182,6 @@ BENCHMARK(BM_LevelSelectUnlockFrame)->Unit(benchmark::kMillisecond);
 
 // The makeup screen as it opens, drawn from nothing and with the cache warm; its painting frames are in
 // Makeup_bench.cpp.
-void enterMakeup(Game& g) {
-    g.root().level = 1;
-    g.root().gotoAndStop("levelselect");
-    g.root().Levelupfun();
-    g.frames(30);
-}
-
 void BM_MakeupFullFrameFromNothing(benchmark::State& state) {
     Game g;
     enterMakeup(g);
