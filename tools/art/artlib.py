@@ -293,10 +293,13 @@ class Library:
         self.symbols[name] = s
         return name
 
-    def write(self, file_name, note):
+    def text(self, note):
+        """The library as the JSON text written to assets/clips/."""
         data = {"library": 1, "_note": note, "shapes": self.shapes, "symbols": self.symbols}
+        return json.dumps(data, indent=1, ensure_ascii=False) + "\n"
+
+    def write(self, file_name, note):
         path = os.path.join(CLIPS, file_name)
         with open(path, "w", encoding="utf-8") as f:
-            json.dump(data, f, indent=1, ensure_ascii=False)
-            f.write("\n")
+            f.write(self.text(note))
         return path
