@@ -13,9 +13,10 @@ import levelselect  # noqa: E402
 import makeup  # noqa: E402
 import promo  # noqa: E402
 import shell  # noqa: E402
+import story  # noqa: E402
 import title  # noqa: E402
 
-GENERATORS = [doll, title, levelselect, makeup, promo, shell]
+GENERATORS = [doll, story, title, levelselect, makeup, promo, shell]
 
 
 def build_text(generator):
