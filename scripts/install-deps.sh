@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages that building, running and testing the game need.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git clang-format
+  build-essential cmake ninja-build pkg-config git clang-format dpkg-dev file
   nlohmann-json3-dev libcli11-dev
   libsdl2-dev libsdl2-mixer-dev libcairo2-dev libturbojpeg0-dev libcurl4-openssl-dev libasound2-dev
   fonts-dejavu-core
