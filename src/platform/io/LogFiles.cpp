@@ -16,7 +16,7 @@ fs::path logFile(const fs::path& folder, int age) {
 } // namespace
 
 fs::path logFolder() {
-    // The base directory specification says relative values are to be ignored.
+    // A relative XDG_STATE_HOME is invalid and ignored, as the XDG base directories require.
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && fs::path(state).is_absolute())
         return fs::path(state) / "tavirelle";
     if (const char* home = std::getenv("HOME"); home && *home)
