@@ -10,6 +10,7 @@
 #include <cairo.h>
 
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -71,6 +72,19 @@ struct SurfaceCache::Impl {
     };
     using Entries = std::list<Entry>; // most recently used first
 
+    /// The surface of the entry under hash `h` that `matches` accepts, made the most recently used and
+    /// counted as a hit; otherwise counts a miss and answers nothing.
+    template <class Matches> std::optional<cairo_surface_t*> lookUp(std::uint64_t h, Matches matches) {
+        for (auto [it, end] = index.equal_range(h); it != end; ++it) {
+            if (matches(*it->second)) {
+                ++hits;
+                touch(it->second);
+                return it->second->surface;
+            }
+        }
+        ++misses;
+        return std::nullopt;
+    }
     cairo_surface_t* remember(Entry entry);
     void touch(Entries::iterator it) { entries.splice(entries.begin(), entries, it); }
     void drop(Entries::iterator it);

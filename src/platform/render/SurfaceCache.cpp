@@ -151,16 +151,11 @@ cairo_surface_t* SurfaceCache::Impl::coverage(const VectorPath& path, const Matr
     if (box.empty()) return nullptr;
     std::uint64_t h = mix(mix(mix(path.contentHash(), toDevice), box), static_cast<std::uint64_t>(spec.mode));
     if (spec.mode == CoverageSpec::Mode::Stroke) h = mix(mix(h, spec.width), spec.miterLimit);
-    for (auto [it, end] = index.equal_range(h); it != end; ++it) {
-        const Entry& e = *it->second;
-        if (!e.isGradient && e.spec == spec && e.toDevice == toDevice && e.box == box &&
-            e.path.commands() == path.commands()) {
-            ++hits;
-            touch(it->second);
-            return e.surface;
-        }
-    }
-    ++misses;
+    if (auto found = lookUp(h, [&](const Entry& e) {
+            return !e.isGradient && e.spec == spec && e.toDevice == toDevice && e.box == box &&
+                   e.path.commands() == path.commands();
+        }))
+        return *found;
     Entry e;
     e.hash = h;
     e.path = path;
@@ -175,16 +170,11 @@ cairo_surface_t* SurfaceCache::Impl::gradient(const Paint& paint, const Matrix& 
                                               const PixelBox& box) {
     if (box.empty()) return nullptr;
     const std::uint64_t h = mix(mix(mix(mix(gradientHash(paint), toDevice), box), opacity), std::uint64_t{1});
-    for (auto [it, end] = index.equal_range(h); it != end; ++it) {
-        const Entry& e = *it->second;
-        if (e.isGradient && e.opacity == opacity && e.toDevice == toDevice && e.box == box &&
-            e.paint == paint) {
-            ++hits;
-            touch(it->second);
-            return e.surface;
-        }
-    }
-    ++misses;
+    if (auto found = lookUp(h, [&](const Entry& e) {
+            return e.isGradient && e.opacity == opacity && e.toDevice == toDevice && e.box == box &&
+                   e.paint == paint;
+        }))
+        return *found;
     Entry e;
     e.hash = h;
     e.isGradient = true;
