@@ -97,14 +97,12 @@ void HouseAdNetwork::setBannerVisible(bool visible) {
     if (!_bannerArrived) throw AdError("there is no banner to show or hide");
     _bannerVisible = visible;
     _banner->setVisible(visible);
-    ++_generation;
 }
 
 void HouseAdNetwork::destroyBanner() {
     _bannerRequested = false;
     _bannerArrived = false;
     _banner->removeChildren();
-    ++_generation;
 }
 
 void HouseAdNetwork::placeBanner() {
@@ -131,7 +129,6 @@ void HouseAdNetwork::placeBanner() {
     _banner->setVisible(_bannerVisible);
     _bannerArrived = true;
     _bannerDueMs = now() + _options.bannerRefreshMs;
-    ++_generation;
     sendAdMob(AdMobEvent::received(false, static_cast<int>(width), static_cast<int>(BANNER_HEIGHT)));
 }
 
@@ -245,7 +242,6 @@ void HouseAdNetwork::showCover(std::shared_ptr<Clip> art, Cover kind) {
     _coverKind = kind;
     _coverSinceMs = now();
     _lastFullScreenMs = _coverSinceMs;
-    ++_generation;
 }
 
 void HouseAdNetwork::dismissCover() {
@@ -255,7 +251,6 @@ void HouseAdNetwork::dismissCover() {
     for (int k = 0; k < _cover->numChildren(); ++k)
         _retired.push_back(_cover->childPtrAt(k));
     _cover->removeChildren();
-    ++_generation;
     if (was == Cover::Interstitial) {
         _interstitial = Interstitial::None;
         sendAdMob(AdMobEvent(AdMobEvent::SCREEN_DISMISSED));

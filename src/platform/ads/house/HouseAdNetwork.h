@@ -66,8 +66,6 @@ class HouseAdNetwork : public std::enable_shared_from_this<HouseAdNetwork> {
     bool closeLive() const;
     /// Pointer input in stage coordinates: while a full-screen ad is shown it goes to the ad (true).
     bool takeCoverPointer(const InputEvent& input);
-    /// Bumped whenever what the stages show changes shape (an ad comes or goes), for hosts' layouts.
-    std::uint64_t generation() const { return _generation; }
 
     // --- Used by the extensions (HouseExtensions.h) ---
     void setAdMobSink(std::function<void(AdMobEvent&)> sink) { _toAdMob = std::move(sink); }
@@ -112,7 +110,6 @@ class HouseAdNetwork : public std::enable_shared_from_this<HouseAdNetwork> {
     PollerHandle _poller;
     std::function<void(AdMobEvent&)> _toAdMob;
     std::function<void(AdColonyEvent&)> _toAdColony;
-    std::uint64_t _generation = 0;
     std::size_t _nextGame = 0;
 
     std::string _adUnit; ///< from init(); banners need a valid one
