@@ -26,6 +26,7 @@ class Event;
 class IOErrorEvent;
 class KeyEvent;
 class MouseEvent;
+class SaveRequest;
 class WebLoader;
 } // namespace tav
 
@@ -123,15 +124,32 @@ class GameRoot : public Clip {
     /// Replays the current doll's makeup onto the wardrobe's face.
     void makeupShowFun();
 
-    // --- Hooks into the screens that follow the makeup (shell/LaterScreenHooks.cpp) ---
+    // --- Wardrobe screen (dressup/) ---
     void enterWardrobeScreen();
-    void enterCameraScreen();
-    void enterShowPage();
+    /// Wires the items of the page the panel shows, then the selection glows.
     void addDressUpFun();
     void panelNavFun1(MouseEvent& e);
     void panelNavFun2(MouseEvent& e);
+    /// Chooses or un-chooses the pressed item.
+    void changeFun1(MouseEvent& e);
+    void overFun1(MouseEvent& e);
+    void outFun1(MouseEvent& e);
+    /// The selection glows of the page the panel shows.
+    void normalGlowFun();
+    void defaultPositionFun();
     void dressUpFinishFun(MouseEvent& e);
+
+    // --- Camera screen, show page and saving the picture (photo/) ---
+    void enterCameraScreen();
     void cameraTakenFun(MouseEvent& e);
+    /// The flash reached its last frame: the next button is offered.
+    void calFlashFinFun();
+    void finishFun2(MouseEvent& e);
+    void enterShowPage();
+    /// Dresses and makes up the show page's doll as doll number initialCount + 1.
+    void showIndollFun();
+    void changeFunInDoll1(MouseEvent& e);
+    void changeFunInDoll2(MouseEvent& e);
     void fun19(MouseEvent& e);
     void saveImage(MouseEvent& e);
 
@@ -196,6 +214,14 @@ class GameRoot : public Clip {
     std::int32_t numcount4 = 0; ///< eye-shadow pieces revealed
     std::int32_t numcount5 = 0; ///< eyeliner pieces revealed
     std::int32_t numcount7 = 0; ///< eyebrow pieces revealed
+
+    // --- Wardrobe screen ---
+    std::int32_t tempNo1 = 0;     ///< the page the panel is sent to while paging
+    std::shared_ptr<Clip> Glitr1; ///< the sparkle made last
+
+    // --- Show page and saving ---
+    std::int32_t initialCount = 0;     ///< the doll on show, 0 to 4
+    std::shared_ptr<SaveRequest> file; ///< the save of the picture last asked for
 
     // --- Music ---
     std::shared_ptr<SoundChannel> subSoundChannel; ///< the effect started last
