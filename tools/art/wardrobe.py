@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artlib import (Library, circle, clip, draw, ellipse, heart, key, layer, linear, polygon,  # noqa: E402
+from artlib import (Library, circle, clip, draw, ellipse, key, layer, linear, polygon,  # noqa: E402
                     radial, rect, rrect, shape, still, alpha)
 from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, LILAC_LIGHT, MINT,  # noqa: E402
                    MINT_DARK, MINT_DEEP, PINK, PINK_DARK, PINK_DEEP, PINK_LIGHT, WHITE, label, pill,
@@ -22,7 +22,7 @@ DOLL_AT = (580, 42)  # the doll's top centre on the stage, at scale DOLL_SCALE
 DOLL_SCALE = 0.96
 PANEL_CX = 226  # the middle of the panel, in stage x
 BOARD = (14, 104, 424, 488)  # x, y, width, height of the panel's board
-NEXT1_AT, DONE_AT, NEXT2_AT = (70, 540), (226, 540), (382, 540)
+NEXT1_AT, DONE_AT, NEXT2_AT = (72, 546), (226, 546), (380, 546)
 
 # The pages: the category's caption and the items, each (instance name, art symbol), and the card grid.
 PAGES = [
@@ -35,16 +35,16 @@ PAGES = [
 ]
 # Card sizes and the rows of each page: (columns in the row, y of the row).
 GRIDS = [
-    ((122, 172), [(3, 220), (3, 402)]),
-    ((122, 172), [(3, 220), (2, 402)]),
-    ((94, 172), [(4, 220), (4, 402)]),
-    ((122, 172), [(3, 311)]),
-    ((94, 112), [(4, 192), (4, 312), (3, 432)]),
-    ((94, 112), [(4, 192), (4, 312), (3, 432)]),
+    ((122, 166), [(3, 216), (3, 392)]),
+    ((122, 166), [(3, 216), (2, 392)]),
+    ((94, 166), [(4, 216), (4, 392)]),
+    ((122, 200), [(3, 300)]),
+    ((94, 108), [(4, 190), (4, 306), (3, 422)]),
+    ((94, 108), [(4, 190), (4, 306), (3, 422)]),
 ]
+DOTS_Y = 492
 CARD_COLOURS = {"Dresses": (PINK_LIGHT, PINK_DEEP), "Hairstyles": (LILAC_LIGHT, LILAC_DEEP),
                 "Accessories": ("#c8f5e6", MINT_DEEP)}
-GAP = 100 / 94  # the space between card centres, per unit of card width (plus a little)
 
 
 def grid_positions(size, rows):
@@ -88,20 +88,20 @@ def panel(L):
              PINK_DARK, 3),
         draw(rrect(BOARD[0] + 8, BOARD[1] + 8, BOARD[2] - 16, BOARD[3] - 16, 20), None, alpha(WHITE, 0.6), 2))
     tab = L.shape("wardrobe_tab", *pill(230, 46, "#ffa8d4", PINK_DEEP, PINK_DARK))
-    dots_off = " ".join(circle(PANEL_CX + (k - 2.5) * 20, 500, 5) for k in range(6))
+    dots_off = " ".join(circle(PANEL_CX + (k - 2.5) * 20, DOTS_Y, 5) for k in range(6))
     dots = L.shape("page_dots", draw(dots_off, alpha(WHITE, 0.7), PINK_DEEP, 1.5))
     dot_on = L.shape("page_dot", draw(circle(0, 0, 7), GOLD, GOLD_DARK, 1.5))
 
     page_keys, chrome_keys = [], []
     for page, ((caption, items), (size, rows)) in enumerate(zip(PAGES, GRIDS), 1):
         colours = CARD_COLOURS[caption]
-        most = 1.0 if caption == "Dresses" else 1.4 if caption == "Hairstyles" else 2.6
+        most = 1.3 if caption == "Dresses" else 1.4 if caption == "Hairstyles" else 2.6
         elements = []
         for (name, art), (x, y) in zip(items, grid_positions(size, rows)):
             elements.append(clip(item_symbol(L, art, symbol_box(doll, art), size, colours, most), name, x=x, y=y))
         page_keys.append(key(page, elements))
         chrome_keys.append(key(page, label(caption, 24, WHITE, 220, cx=PANEL_CX, cy=BOARD[1] + 1, shadow=PINK_DARK)
-                               + [shape(dot_on, x=PANEL_CX + (page - 3.5) * 20, y=500)]))
+                               + [shape(dot_on, x=PANEL_CX + (page - 3.5) * 20, y=DOTS_Y)]))
     page_keys.append(key(7))
     chrome_keys.append(key(7))
     return L.symbol("WardrobePanel", [
