@@ -17,13 +17,17 @@ HAIR10, HAIR10_LINE = "#4fd1c5", "#1f8479"
 FINGERS = [(-6.4, 12.2, 0.3), (-5.2, 18), (-3.2, 22), (0.4, 23.6), (3.8, 21.8), (5.8, 16), (6.2, 11.6, 0.3),
            (0, 10.8)]
 FINGER_LINES = [[(-3, 13.5), (-1.6, 21.6)], [(0.6, 13), (1.4, 22.8)], [(3.4, 13.2), (4, 21)]]
-BALLET_TURN = -40  # the second pose turns the hand's fingers out, away from the skirt
+BALLET_TURN = -48  # the second pose turns the hand out, away from the skirt, its fingers long and open
+BALLET_HAND = [(-4.6, -1), (-5.4, 4.5), (-6.6, 8.5), (-6.8, 12.5), (-5.6, 14.4), (-4.6, 13), (-4.4, 18.5),
+               (-2.8, 24.2), (-0.2, 26.2), (2.6, 24.8), (4.2, 20.6), (6.4, 17.8), (8.2, 14.6), (6.6, 13),
+               (6.2, 6), (5, -1)]
+BALLET_LINES = [[(-4.8, 12.6), (-4.4, 9.6)], [(-0.4, 19), (0.2, 25)], [(2.4, 18.4), (3.2, 23.6)]]
 
 
 def hands(L):
     """hand1: frame 1 the right hand hanging relaxed, frame 2 the same hand turned out as a dancer holds it."""
     usual = L.shape("hand1", *hand())
-    ballet = L.shape("hand2", *hand(turn=BALLET_TURN))
+    ballet = L.shape("hand2", *hand(turn=BALLET_TURN, outline=BALLET_HAND, lines=BALLET_LINES))
     return {1: [shape(usual)], 2: [shape(ballet)]}
 
 
