@@ -66,9 +66,9 @@ def build(L):
         d = make()
         dress_back[n] = [shape(L.shape(f"dress{n}Back", *d.back))] if d.back else []
         main = [shape(L.shape(f"dress{n}", *d.main))]
-        skin = [shape(L.shape(f"dress{n}Arms", *d.skin))] if d.skin else []
+        extras = [shape(L.shape(f"dress{n}Extras", *d.extras))] if d.extras else []
         sleeves = [shape(L.shape(f"dress{n}Sleeves", *d.sleeves))] if d.sleeves else []
-        dress_front[n] = main + skin + sleeves
+        dress_front[n] = main + extras + sleeves
         dress_icon[n] = [clip("DressHanger")] + dress_back[n] + main + sleeves
     framed(L, "DressBack", 12, lambda n: dress_back[n])
     framed(L, "DressFront", 12, lambda n: dress_front[n], cls="dress")

@@ -13,12 +13,12 @@ from doll_accessories import gold  # noqa: E402
 
 
 class Dress:
-    """One dress's drawing entries: `back` behind the body's back layer, `main` and `sleeves` on the doll,
-    and `skin`, the doll's own skin redrawn over a wide skirt (the lower arms), which the wardrobe's icon of
-    the dress leaves out."""
+    """One dress's drawing entries: `back` behind the body, `main` and `sleeves` on the doll, and `extras`,
+    what the outfit puts on the doll away from the dress itself (the skin of the lower arms redrawn over a
+    wide skirt, ribbons and sneakers on the legs), which the wardrobe's icon of the dress leaves out."""
 
-    def __init__(self, back, main, sleeves, skin=()):
-        self.back, self.main, self.sleeves, self.skin = back, main, sleeves, list(skin)
+    def __init__(self, back, main, sleeves, extras=()):
+        self.back, self.main, self.sleeves, self.extras = back, main, sleeves, list(extras)
 
 
 class Cloth:
@@ -289,7 +289,8 @@ def dress_sporty():
         tee.shape(sym(bodice(196, 290, "round", 2.5) + [(0, 292)]), 190, 292),
         draw(spline([(-12, 198), (0, 206), (12, 198), (12, 202), (0, 210), (-12, 202)]), "#ff8ab8"),
         draw(star(0, 236, 13, 5.5), "#ff8ab8", "#d8559a", 1.4),
-        # socks and sneakers
+    ]
+    socks_and_sneakers = [
         draw(both([(5, 500), (16, 500), (15.5, 522), (4, 522)]), WHITE, "#c8c8d8", 1.2),
         draw(pair([(5, 506), (16, 506)]), None, "#ff8ab8", 2),
         draw(both([(2, 520), (17, 518), (21, 534), (17, 549), (6, 550), (1, 538)]), WHITE, "#9a8ab8", 1.6),
@@ -300,7 +301,7 @@ def dress_sporty():
         tee.shape(both(sleeve(196, 230, 4, 3)), 190, 232),
         draw(pair([(37, 228), (53, 227)]), None, "#ff8ab8", 2.5),
     ]
-    return Dress([], main, sleeves)
+    return Dress([], main, sleeves, socks_and_sneakers)
 
 
 def dress_winter():
