@@ -230,7 +230,8 @@ def build(L):
 
 
 def screen():
-    """Root frame 7's own elements, back to front (the wardrobe's doll comes from her own layer)."""
+    """Root frame 7's own elements, back to front (the wardrobe's doll comes from her own layer, the flash
+    `cflash` from the root's front layer)."""
     return [
         clip("CameraTitle", x=TITLE_AT[0], y=TITLE_AT[1]),
         clip("PhotoTickLine"),
@@ -240,7 +241,6 @@ def screen():
         clip("CameraIndication", "camindication", x=INDICATION_AT[0], y=INDICATION_AT[1]),
         clip("PhotoNextButton", "next2", x=NEXT_AT[0], y=NEXT_AT[1], visible=False),
         clip("CameraFrame", "camdrg", x=VIEWFINDER_AT[0], y=VIEWFINDER_AT[1]),
-        clip("FlashLight", "cflash"),
     ]
 
 
