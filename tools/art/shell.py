@@ -1,6 +1,7 @@
 """The game shell's art (assets/clips/shell.json): the root clip GameRoot with its eight frames, the
 screen-change curtain (TransitionPanel / Title2Animation), the mute button, the backgrounds of frames 4..8
-and the simple stand-in screens of frames 5..8 with their named controls.
+and the layout of the screens of frames 5..8 (the wardrobe's from wardrobe.py, the camera's and the show
+page's from photo.py and showpage.py).
 
 The helpers at the top (labels, pills, sparkles) are shared with title.py and levelselect.py.
 """
@@ -65,19 +66,6 @@ def pill(w, h, top, bottom, edge, r=None, gloss=0.35, width=3):
             draw(rrect(x + 8, y + 5, w - 16, h * 0.38, min(r, h * 0.19)), alpha(WHITE, gloss))]
 
 
-def button_symbol(L, name, caption, w=150, h=56, colors=(PINK, PINK_DEEP, PINK_DARK), size=24, icon=None):
-    """A one-frame labelled button, origin at its centre; the filled body takes the presses."""
-    top, bottom, edge = colors
-    body = L.shape(f"{name}_body", *pill(w, h, top, bottom, edge))
-    elements = [shape(body)]
-    cx = 0
-    if icon:
-        elements.append(shape(icon, x=-w / 2 + h / 2 + 2))
-        cx = h / 4
-    elements += label(caption, size, WHITE, w, cx=cx, cy=1, shadow=edge)
-    return L.symbol(name, [still("art", *elements)])
-
-
 def hearts_path(points, s):
     return " ".join(heart(x, y, s) for x, y in points)
 
@@ -122,11 +110,6 @@ def banner_shape(L, name, w=340, h=56, top=PINK, bottom=PINK_DEEP, edge=PINK_DAR
                    draw(body, linear(0, y - 10, 0, y + h, (0, top), (1, bottom)), edge, 3),
                    draw(f"M{num(x + 10)} {num(y + 7)} Q0 {num(y - 3)} {num(-x - 10)} {num(y + 7)}", None,
                         alpha(WHITE, 0.6), 2, cap="round"))
-
-
-def heading(L, caption, shape_name):
-    """A heading banner across the top centre of the stage, as root elements."""
-    return [shape(shape_name, x=400, y=48)] + label(caption, 30, WHITE, 400, cx=400, cy=46, shadow=PINK_DARK)
 
 
 # --- backgrounds of frames 4..8 ------------------------------------------------------------------------
@@ -256,18 +239,6 @@ def mute_button(L):
     L.symbol("MuteButton", [still("base", shape(base)),
                             layer("icon", key(1, [shape(on, **icon)]), key(2, [shape(off, **icon)]))],
              frames=2, stops=[1])
-
-
-# --- stand-in screens ----------------------------------------------------------------------------------
-
-def arrow_symbol(L, name, direction):
-    d = 1 if direction == "right" else -1
-    body = L.shape(f"{name}_art",
-                   draw(circle(0, 3, 32), alpha(MINT_DARK, 0.3)),
-                   draw(circle(0, 0, 32), radial(-8, -10, 40, (0, "#e9fff7"), (1, MINT_DEEP)), MINT_DARK, 3),
-                   draw(polygon([(-10 * d, -16), (14 * d, 0), (-10 * d, 16)]), WHITE, MINT_DARK, 2, join="round"),
-                   draw(ellipse(-4, -16, 14, 6), alpha(WHITE, 0.4)))
-    return L.symbol(name, [still("art", shape(body))])
 
 
 # --- the makeup screen -----------------------------------------------------------------------------------
