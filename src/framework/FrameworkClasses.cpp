@@ -1,9 +1,11 @@
 #include "framework/FrameworkClasses.h"
 
+#include "framework/body/Body.h"
 #include "framework/buttons/MovieButton.h"
 #include "framework/entity/EntityClasses.h"
 #include "framework/items/Item.h"
 #include "framework/sound/SoundLoader.h"
+#include "framework/util/Animation.h"
 
 namespace tav::fw {
 
@@ -14,6 +16,8 @@ void registerFrameworkClasses() {
     classes.add<BaseButton>();
     classes.add<MovieButton>();
     classes.add<SoundLoader>();
+    classes.add<Body>();
+    classes.add<Animation>();
 }
 
 } // namespace tav::fw
