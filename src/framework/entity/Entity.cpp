@@ -4,6 +4,7 @@
 #include "framework/core/Int32.h"
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
+#include "framework/units/Unit.h"
 #include "framework/util/AutoMouseEventDisable.h"
 #include "framework/util/BitmapSmooth.h"
 #include "framework/util/Util.h"
@@ -140,6 +141,11 @@ void Entity::removeCB(const Value& type, const Value& callback) {
     cm.addTypes(CB_TYPE_AFTER_CREATE);
     // The frame timer's initialisation was among the after-create calls that went.
     if (wholeType && isType(type, CB_TYPE_AFTER_CREATE) && timer) timer->registerInitialization();
+}
+
+std::shared_ptr<GameData> Entity::getUnitGameData() const {
+    auto* unit = static_cast<Unit*>(Util::getParentByType(*this, Unit::staticClass()));
+    return unit ? unit->game_data() : nullptr;
 }
 
 void Entity::delayCallOneFrame(const Function& function) {

@@ -17,6 +17,7 @@
 namespace tav::fw {
 
 class FrameTimer;
+class GameData;
 
 /// Which phases a listener hears: the event at its target and bubbling up, or capturing down to it.
 enum class ListenPhase { TargetAndBubble, Capture };
@@ -147,6 +148,9 @@ class Entity : public Clip, public ICallBack {
     virtual void destroy() {}
     virtual void initChildren() {}
     virtual void setDefaults() {}
+
+    /// The game data of the nearest Unit at or above this entity, or null.
+    std::shared_ptr<GameData> getUnitGameData() const;
 
     /// Runs the function at the next enter-frame, if the entity is still aware then.
     void delayCallOneFrame(const Function& function);

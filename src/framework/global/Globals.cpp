@@ -3,6 +3,7 @@
 #include "framework/info/GameInfo.h"
 #include "framework/info/PlatformInfo.h"
 #include "framework/log/Logger.h"
+#include "framework/main/GameData.h"
 
 #include <set>
 
@@ -50,6 +51,10 @@ std::shared_ptr<PlatformInfo> Globals::getPlatform() {
 }
 std::shared_ptr<Logger> Globals::getLogger() {
     return typed<Logger>(LOGGER);
+}
+
+std::shared_ptr<GameData> Globals::getGameData() {
+    return typed<GameData>(GAME_DATA);
 }
 
 void Globals::reset() {

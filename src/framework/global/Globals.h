@@ -8,6 +8,7 @@
 
 namespace tav::fw {
 
+class GameData;
 class GameInfo;
 class Logger;
 class PlatformInfo;
@@ -29,11 +30,12 @@ class Globals {
     /// The object under the key, or no value.
     static Value getObject(const std::string& key);
 
-    /// Typed lookups of the reserved keys (GAME_DATA's, getGameData, comes with the game state); null when
+    /// Typed lookups of the reserved keys; null when
     /// nothing (of the class) is registered.
     static std::shared_ptr<GameInfo> getInfo();
     static std::shared_ptr<PlatformInfo> getPlatform();
     static std::shared_ptr<Logger> getLogger();
+    static std::shared_ptr<GameData> getGameData();
 
     /// The table from key to object, open to all.
     static Map& list();
