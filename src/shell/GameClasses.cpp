@@ -2,6 +2,7 @@
 
 #include "makeover/MakeupBrush.h"
 #include "makeover/MakeupLayers.h"
+#include "photo/FlashLight.h"
 #include "platform/display/ClassInfo.h"
 #include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
@@ -21,6 +22,7 @@ void registerGameClasses() {
     classes.add<Title2Animation>();
     classes.add<Lock>();
     classes.add<MakeupBrush>();
+    classes.add<FlashLight>();
     registerMakeupLayerClasses();
     promo::registerPromoClasses();
 }
