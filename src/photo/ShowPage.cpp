@@ -1,8 +1,8 @@
 // The show page: the five dolls of the game one at a time on the display doll, the arrows that step
 // between them, and the replay that starts a new game. Saving the picture is in SavePicture.cpp.
+#include "photo/ShowPage.h"
 #include "makeover/DollDressing.h"
 #include "makeover/MakeupReplay.h"
-#include "photo/ShowPage.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
 #include "shell/GameRoot.h"
