@@ -11,12 +11,13 @@ from artlib import Library  # noqa: E402
 import doll  # noqa: E402
 import levelselect  # noqa: E402
 import makeup  # noqa: E402
+import photo  # noqa: E402
 import promo  # noqa: E402
 import shell  # noqa: E402
 import story  # noqa: E402
 import title  # noqa: E402
 
-GENERATORS = [doll, story, title, levelselect, makeup, promo, shell]
+GENERATORS = [doll, story, title, levelselect, makeup, promo, photo, shell]
 
 
 def build_text(generator):
