@@ -1,6 +1,7 @@
 #pragma once
 // The camera's flash: idle and empty on frame 1, where it waits; started on frame 2 it plays the shutter
 // sound and flashes over the stage until frame 20, where it stops and tells the root the photo is done.
+// Presses pass through it.
 #include "shell/RootCallingClip.h"
 
 namespace tav::game {

@@ -106,12 +106,10 @@ class SmallPhotoGame {
         return n;
     }
 
-    /// The camera screen for doll `doll`, live as at the end of its transition. Its next button starts
-    /// hidden, as the layout places it.
+    /// The camera screen for doll `doll`, live as at the end of its transition.
     void enterCamera(int doll) {
         _root->innerLevel = doll;
         _root->gotoAndStop("gamepage3");
-        at("next2").setVisible(false);
         _root->addlistFun();
     }
     /// The show page, live, with the records as they stand.
@@ -221,9 +219,10 @@ class SmallPhotoGame {
         flash->className = "FlashLight";
         flash->totalFrames = 20;
         flash->frames.resize(20);
-        // White over the stage while it flashes; clear again on the frame it stops on.
-        for (int f = 2; f < 20; ++f)
-            flash->frames[static_cast<std::size_t>(f - 1)].push_back(shapeElement(1, square(800, 0xffffff)));
+        // White over the stage, fading out; faded out, it still covers the stage on the frame it stops on.
+        for (int f = 2; f <= 20; ++f)
+            flash->frames[static_cast<std::size_t>(f - 1)].push_back(
+                shapeElement(1, square(800, 0xffffff), {0, 0, 1, 1, 0, (20.0 - f) / 18}));
         L.addSymbol(std::move(flash));
 
         SymbolBuilder root(game::ROOT_SYMBOL, 8);
@@ -247,7 +246,10 @@ class SmallPhotoGame {
         for (const auto& [name, p] : SHOW_CONTROLS)
             part(name, p, 8, 8);
         part("mute_btn", MUTE, 2, 8);
-        add(L, root);
+        std::unique_ptr<Symbol> rootSymbol = root.build();
+        for (FrameElement& e : rootSymbol->frames[6])
+            if (e.name == "next2") e.visible = false; // placed hidden, as the layout places it
+        L.addSymbol(std::move(rootSymbol));
     }
 
     VirtualClock _clock;
