@@ -14,10 +14,11 @@ import makeup  # noqa: E402
 import photo  # noqa: E402
 import promo  # noqa: E402
 import shell  # noqa: E402
+import showpage  # noqa: E402
 import story  # noqa: E402
 import title  # noqa: E402
 
-GENERATORS = [doll, story, title, levelselect, makeup, promo, photo, shell]
+GENERATORS = [doll, story, title, levelselect, makeup, promo, photo, showpage, shell]
 
 
 def build_text(generator):

@@ -179,8 +179,10 @@ def backgrounds(L):
         draw(ellipse(400, 540, 190, 42), alpha(PINK, 0.6), PINK_DEEP, 2.5),
         draw(ellipse(400, 540, 150, 30), None, alpha(WHITE, 0.7), 2))
 
-    import photo  # imported here: photo.py takes its palette and helpers from this module
-    return {4: sky, 5: vanity, 6: boutique, **photo.backdrops(L)}
+    # imported here: these modules take their palette and helpers from this one
+    import photo
+    import showpage
+    return {4: sky, 5: vanity, 6: boutique, 7: photo.backdrop(L), 8: showpage.backdrop(L)}
 
 
 # --- transition ------------------------------------------------------------------------------------------
@@ -334,9 +336,11 @@ def standins(L):
         clip("Doll", "doll", x=WARDROBE_DOLL_AT[0], y=WARDROBE_DOLL_AT[1], scaleX=0.9, scaleY=0.9),
         clip("ArrowLeft", "next1", x=300, y=540), clip("ArrowRight", "next2", x=500, y=540),
         clip("DoneButton", "done", x=690, y=550)]
-    import photo  # imported here: photo.py takes its palette and helpers from this module
-    camera = heading(L, "Photo shoot", hd) + photo.camera_screen()
-    show = heading(L, "Fashion show", hd) + photo.show_page() + SHOW_PROMOS
+    # imported here: these modules take their palette and helpers from this one
+    import photo
+    import showpage
+    camera = photo.screen()
+    show = showpage.page() + SHOW_PROMOS
     return {5: makeup, 6: wardrobe, 7: camera, 8: show}
 
 
