@@ -17,8 +17,9 @@ import shell  # noqa: E402
 import showpage  # noqa: E402
 import story  # noqa: E402
 import title  # noqa: E402
+import wardrobe  # noqa: E402
 
-GENERATORS = [doll, story, title, levelselect, makeup, promo, photo, showpage, shell]
+GENERATORS = [doll, story, title, levelselect, makeup, promo, photo, showpage, shell, wardrobe]
 
 
 def build_text(generator):
