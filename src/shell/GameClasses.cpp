@@ -1,5 +1,6 @@
 #include "shell/GameClasses.h"
 
+#include "dressup/DollLayers.h"
 #include "makeover/MakeupBrush.h"
 #include "makeover/MakeupLayers.h"
 #include "platform/display/ClassInfo.h"
@@ -22,6 +23,7 @@ void registerGameClasses() {
     classes.add<Lock>();
     classes.add<MakeupBrush>();
     registerMakeupLayerClasses();
+    registerDollLayerClasses();
     promo::registerPromoClasses();
 }
 
