@@ -15,8 +15,9 @@ import promo  # noqa: E402
 import shell  # noqa: E402
 import story  # noqa: E402
 import title  # noqa: E402
+import wardrobe  # noqa: E402
 
-GENERATORS = [doll, story, title, levelselect, makeup, promo, shell]
+GENERATORS = [doll, story, title, levelselect, makeup, promo, shell, wardrobe]
 
 
 def build_text(generator):

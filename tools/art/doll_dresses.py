@@ -323,5 +323,10 @@ def dress_winter():
     return [], main, sleeves
 
 
+# Each dress's main colour and its outline, for things that match the dress (hairstyle 10's ribbon).
+DRESS_COLOURS = [("#f7a8c8", "#c8558a"), ("#e0408a", "#8e1b55"), ("#a47ae8", "#5d3a9e"), ("#2f3f86", "#1a2450"),
+                 ("#7fa8f0", "#4a6fb8"), ("#4fc4a0", "#2e8a6e"), ("#f27aad", "#c24a82"), ("#d8283f", "#8e1a2c"),
+                 ("#3a9ad0", "#1a3a7a"), ("#f08a5a", "#b0502a"), ("#ffc93a", "#b88a10"), ("#c8284f", "#86183a")]
+
 DRESSES = [dress_slip, dress_gown, dress_party, dress_sailor, dress_ballgown, dress_jumpsuit, dress_tutu,
            dress_kimono, dress_mermaid, dress_boho, dress_sporty, dress_winter]

@@ -158,27 +158,6 @@ def backgrounds(L):
                       for a in range(-160, -19, 20)), "#fff7c9", GOLD_DEEP, 2),
         draw("M250 170 Q285 120 335 100 M268 215 Q300 160 360 138", None, alpha(WHITE, 0.9), 6, cap="round"))
 
-    boutique = L.shape(
-        "bg_wardrobe",
-        draw(full, linear(0, 0, 0, 600, (0, "#e3fbf2"), (1, "#bdeedd"))),
-        draw(" ".join(circle(x, y, 5) for x, y in
-                      [(x, y) for y in range(40, 440, 60) for x in range(30 + (y // 60 % 2) * 30, 800, 60)]),
-             alpha(WHITE, 0.7)),
-        # clothes rails on both sides with garments
-        draw("M30 150 H250 M550 150 H770", None, GOLD_DEEP, 6, cap="round"),
-        draw(" ".join(f"M{x} 150 Q{x} 138 {x + 8} 138" for x in (60, 120, 180, 590, 650, 710)), None, "#8c8c9c",
-             2.5, cap="round"),
-        draw("M45 160 L75 160 L95 300 L25 300 Z M575 160 L605 160 L625 300 L555 300 Z", alpha(PINK, 0.85),
-             PINK_DEEP, 2),
-        draw("M105 160 L135 160 L150 270 L90 270 Z M635 160 L665 160 L680 270 L620 270 Z", alpha(LILAC, 0.9),
-             LILAC_DEEP, 2),
-        draw("M165 160 L195 160 L220 320 L140 320 Z M695 160 L725 160 L750 320 L670 320 Z", alpha(GOLD, 0.85),
-             GOLD_DEEP, 2),
-        # floor and a round rug for the doll
-        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#f3d9ec"), (1, "#e4b8d6"))),
-        draw(ellipse(400, 540, 190, 42), alpha(PINK, 0.6), PINK_DEEP, 2.5),
-        draw(ellipse(400, 540, 150, 30), None, alpha(WHITE, 0.7), 2))
-
     studio = L.shape(
         "bg_photo",
         draw(full, radial(400, 280, 520, (0, "#f2e6ff"), (0.6, "#cdb6f2"), (1, "#9d7fd6"))),
@@ -209,7 +188,7 @@ def backgrounds(L):
                       circle(470 + (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) for i in range(8)),
              GOLD, GOLD_DEEP, 1),
         draw("M400 0 L300 250 H500 Z", alpha(WHITE, 0.18)))
-    return {4: sky, 5: vanity, 6: boutique, 7: studio, 8: runway}
+    return {4: sky, 5: vanity, 7: studio, 8: runway}  # the wardrobe draws its own (wardrobe.py)
 
 
 # --- transition ------------------------------------------------------------------------------------------
@@ -340,7 +319,6 @@ FACE_SCALE = 3.2
 THUMBS = [(52, 150), (148, 150), (52, 262), (148, 262), (52, 374), (148, 374)]
 PANEL_AT = (700, 0)
 BRUSH_PARK = (-1000, 300)  # out of reach until a colour picks a brush up
-WARDROBE_DOLL_AT = (400, 50)  # the dressed doll stands on the rug; its face `doll` shows the makeup
 MAKEUP_BRUSHES = ["ShadowBrush", "MascaraBrush", "BlushBrush", "LipstickBrush", "LinerBrush", "BrowBrush"]
 
 
@@ -368,7 +346,6 @@ def standins(L):
     hd = banner_shape(L, "heading_banner")
     for name, caption, colors in [
             ("NextButton", "Next", (PINK, PINK_DEEP, PINK_DARK)),
-            ("DoneButton", "Done", (MINT, MINT_DEEP, MINT_DARK)),
             ("ReplayButton", "Replay", (LILAC, LILAC_DEEP, LILAC_DARK)),
             ("SaveButton", "Save", (GOLD, GOLD_DEEP, GOLD_DARK))]:
         button_symbol(L, name, caption, colors=colors)
@@ -377,11 +354,9 @@ def standins(L):
     camera_frame(L)
     photo_hint(L)
 
+    import wardrobe as wardrobe_screen  # here, not at the top: wardrobe.py uses this file's helpers
     makeup = makeup_screen()
-    wardrobe = heading(L, "Wardrobe", hd) + [
-        clip("Doll", "doll", x=WARDROBE_DOLL_AT[0], y=WARDROBE_DOLL_AT[1], scaleX=0.9, scaleY=0.9),
-        clip("ArrowLeft", "next1", x=300, y=540), clip("ArrowRight", "next2", x=500, y=540),
-        clip("DoneButton", "done", x=690, y=550)]
+    wardrobe = wardrobe_screen.screen_elements()
     photo = heading(L, "Photo shoot", hd) + [
         clip("PhotoHint", "kht", x=400, y=112), clip("CameraFrame", "camdrg", x=400, y=300),
         clip("NextButton", "next2", x=690, y=550)]
@@ -406,12 +381,17 @@ SHOW_PROMOS = [clip("MoreGames", "more_btn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT
 
 def build(L):
     """Adds this generator's symbols to library L."""
+    import wardrobe  # here, not at the top: wardrobe.py uses this file's helpers
     bgs = backgrounds(L)
     transition(L)
     mute_button(L)
     screens = standins(L)
     L.symbol("GameRoot", [
-        layer("backgrounds", *[key(f, [shape(bgs[f])]) for f in range(4, 9)]),
+        layer("backgrounds", *[key(f, [shape(bgs[f])] if f in bgs else None) for f in range(4, 9)]),
+        # The wardrobe's background with its item panel, then the dressed doll: one placement on frames 6
+        # and 7, so the doll chosen on the wardrobe is the same object on the camera screen.
+        layer("wardrobe", key(6, [wardrobe.background_element()]), key(7)),
+        layer("doll", key(6, [wardrobe.doll_element()]), key(8)),
         layer("screens",
               key(2, [clip("TitleScreen", "ani", x=0, y=0)]),
               key(3, [clip("StoryLine3", "ani1", x=0, y=0)]),
