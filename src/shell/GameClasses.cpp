@@ -1,5 +1,6 @@
 #include "shell/GameClasses.h"
 
+#include "dressup/DollLayers.h"
 #include "makeover/MakeupBrush.h"
 #include "makeover/MakeupLayers.h"
 #include "photo/FlashLight.h"
@@ -24,6 +25,7 @@ void registerGameClasses() {
     classes.add<MakeupBrush>();
     classes.add<FlashLight>();
     registerMakeupLayerClasses();
+    registerDollLayerClasses();
     promo::registerPromoClasses();
 }
 
