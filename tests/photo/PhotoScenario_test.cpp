@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 namespace tav::game {
 namespace {
 
@@ -153,6 +156,45 @@ TEST_F(PhotoScenarioTest, ThumbnailPairsAlternateOverThreeGamesAndReplayStartsAf
         s.play("waitms 40");
         EXPECT_EQ(s.plays("bgSnd").size(), 1u) << "the music starts again";
     }
+}
+
+// The README's whole game: five dolls made up, dressed and photographed, the saved picture of the third,
+// and the replay (its screenshots left out).
+TEST(FullGameScriptTest, FiveDollsToASavedPictureAndAReplay) {
+    std::ifstream file(std::string(TAVIRELLE_SOURCE_DIR) + "/assets/scripts/full-game.txt");
+    ASSERT_TRUE(file) << "no script";
+    // Played in two parts, so that the five records can be read before the replay discards them.
+    std::stringstream game, replay;
+    std::stringstream* part = &game;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("# The replay", 0) == 0) part = &replay;
+        if (line.rfind("shot ", 0) != 0) *part << line << "\n";
+    }
+    ASSERT_FALSE(replay.str().empty()) << "the script has no replay part";
+    GameSession s;
+    ASSERT_EQ(s.play(game.str()), 0);
+    EXPECT_EQ(s.root().currentLabel(), "showpage");
+    EXPECT_EQ(s.root().initialCount, 2);
+    for (int a = 1; a <= 5; ++a) {
+        ASSERT_TRUE(s.root().dollRecords[a].dress) << "doll " << a << " was dressed";
+        for (int b = a + 1; b <= 5; ++b) {
+            EXPECT_NE(s.root().dollRecords[a].dress, s.root().dollRecords[b].dress) << a << " and " << b;
+            EXPECT_NE(static_cast<const MakeUpFrames&>(s.root().dollRecords[a].makeUp),
+                      static_cast<const MakeUpFrames&>(s.root().dollRecords[b].makeUp))
+                << a << " and " << b;
+        }
+    }
+    auto& saves = dynamic_cast<RecordingSaveDialog&>(*s.runtime().services().saves);
+    ASSERT_EQ(saves.offers().size(), 1u);
+    EXPECT_EQ(saves.offers()[0].name, SAVED_PICTURE_NAME);
+    std::optional<JpegInfo> info = readJpegInfo(saves.offers()[0].bytes);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->width, 800);
+    EXPECT_EQ(info->height, 600);
+
+    ASSERT_EQ(s.play(replay.str()), 0);
+    EXPECT_EQ(s.root().currentLabel(), "startpage");
+    EXPECT_EQ(s.root().dollRecords, DollRecords{}) << "the replay began a new game";
 }
 
 } // namespace
