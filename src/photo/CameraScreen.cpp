@@ -2,6 +2,7 @@
 // The viewfinder `camdrg` starts following the pointer when the screen's transition ends (addlistFun).
 #include "photo/FlashLight.h"
 #include "platform/events/MouseEvent.h"
+#include "platform/io/DebugLog.h"
 #include "shell/GameRoot.h"
 
 #include <string>
@@ -38,6 +39,10 @@ void GameRoot::cameraTakenFun(MouseEvent&) {
     if (Clip* flash = childClip("cflash")) {
         flash->setVisible(true);
         flash->gotoAndPlay(FlashLight::SHUTTER_FRAME);
+    } else {
+        // Without its flash the photo still ends, or the screen could never be left.
+        trace("cameraTakenFun: the screen has no flash cflash; the photo ends at once");
+        calFlashFinFun();
     }
 }
 

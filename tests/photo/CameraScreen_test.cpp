@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tav::game {
 namespace {
 
@@ -122,6 +124,19 @@ TEST_F(CameraScreenTest, MutedTheFlashIsSilentAndStillEnds) {
     EXPECT_EQ(g.plays("pclick"), 0u);
     EXPECT_EQ(g.plays("clk"), 0u);
     EXPECT_TRUE(g.at("next2").visible());
+    g.press(next());
+    EXPECT_EQ(g.root().currentLabel(), "levelselect");
+}
+
+TEST_F(CameraScreenTest, WithoutItsFlashThePhotoEndsAtOnce) {
+    g.enterCamera(1);
+    g.root().removeChild(&flash());
+    g.press({400, 300});
+    EXPECT_EQ(g.root().innerLevel, 2);
+    EXPECT_TRUE(g.at("next2").visible());
+    EXPECT_EQ(std::count(g.log().begin(), g.log().end(),
+                         "cameraTakenFun: the screen has no flash cflash; the photo ends at once"),
+              1);
     g.press(next());
     EXPECT_EQ(g.root().currentLabel(), "levelselect");
 }
