@@ -5,6 +5,7 @@
 #include "platform/io/Picture.h"
 #include "platform/io/SaveDialog.h"
 #include "support/GameSession.h"
+#include "support/GoldenImage.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@ namespace tav::game {
 namespace {
 
 using test::GameSession;
+
+constexpr test::GoldenTolerance SCREEN_TOLERANCE{3, 40};
 
 /// The mean difference of two pictures per channel, 0 to 255.
 double meanDifference(const BitmapData& a, const BitmapData& b) {
@@ -86,6 +89,7 @@ TEST_F(PhotoScenarioTest, TheFifthDollsPhotoLeadsToTheShowPage) {
     EXPECT_TRUE(s.find("tick5")->visible());
     EXPECT_EQ(s.plays("pclick").size(), 1u);
     ASSERT_TRUE(s.runUntil([&] { return s.frameOf("cflash") == FlashLight::LAST_FRAME; }, 30));
+    EXPECT_TRUE(test::matchesGolden(s.picture(), "screen-camera", SCREEN_TOLERANCE));
     s.play("expect-visible next2\ntap next2");
     EXPECT_EQ(s.root().level, 1);
     EXPECT_EQ(s.root().currentLabel(), "showpage");
@@ -107,6 +111,7 @@ TEST_F(PhotoScenarioTest, TheShowPageShowsEachDollAndTheArrowsWrap) {
     EXPECT_EQ(s.frameOf("doll/doll/hair"), 6);
     EXPECT_EQ(s.frameOf("doll/doll/acc1"), 15);
     EXPECT_EQ(s.frameOf("doll/doll/doll/tat/eshade"), 7);
+    EXPECT_TRUE(test::matchesGolden(s.picture(), "screen-showpage", SCREEN_TOLERANCE));
 }
 
 TEST_F(PhotoScenarioTest, TheSavedPictureIsThePageOfTheDollOnDisplayWithoutItsControls) {
