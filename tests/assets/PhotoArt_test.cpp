@@ -91,6 +91,11 @@ TEST_F(PhotoArtTest, FlashIsIdleOnFrameOneAndCoversTheStageWhileItFades) {
     EXPECT_EQ(flash.totalFrames, 20);
     EXPECT_EQ(flash.stopFrames, std::vector<int>{1});
     EXPECT_TRUE(flash.elementsOf(1).empty()) << "idle: nothing to see, nothing to press";
+    for (const FrameElement& other : root().elementsOf(CAMERA_FRAME)) {
+        if (&other != e) {
+            EXPECT_LT(other.depth, e->depth) << other.name << " lies in front of the flash";
+        }
+    }
     auto clip = library->create(flash.name);
     double before = 2;
     for (int f = 2; f <= 20; ++f) {
@@ -151,6 +156,36 @@ TEST_F(PhotoArtTest, ShowDollHoldsTheDressedDollBetweenTwoLargeArrows) {
     EXPECT_LT(container->getChildByName("next1")->getBounds(r.get()).right(),
               dollBounds.x + dollBounds.width / 2);
     EXPECT_GT(container->getChildByName("next2")->getBounds(r.get()).x, dollBounds.x + dollBounds.width / 2);
+}
+
+TEST_F(PhotoArtTest, ShowDollWearsTheWardrobeDollsLayersAndMakeup) {
+    // The show page dresses and makes up its doll one level deeper than the wardrobe: doll.doll.<layer> and
+    // doll.doll.doll.tat.<makeup layer>.
+    const Symbol* wardrobe = clipOn(root(), 6, 6, "doll");
+    const Symbol* show = clipOn(root(), SHOW_FRAME, SHOW_FRAME, "doll");
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(clipOn(*show, 1, 1, "doll"), wardrobe) << "the same doll as the wardrobe's";
+
+    auto r = rootOn(SHOW_FRAME);
+    auto child = [](const DisplayObject* parent, const char* name) -> const DisplayObject* {
+        const Container* c = parent ? parent->asContainer() : nullptr;
+        return c ? c->getChildByName(name) : nullptr;
+    };
+    const DisplayObject* doll = child(child(r.get(), "doll"), "doll");
+    ASSERT_NE(doll, nullptr);
+    const std::pair<const char*, int> layers[] = {{"dress", 12}, {"dress1", 12}, {"hair", 12}, {"bhair", 12},
+                                                  {"acc", 23},   {"acc1", 23},   {"acc2", 23}, {"acc3", 23}};
+    for (const auto& [name, frames] : layers) {
+        const Clip* layer = dynamic_cast<const Clip*>(child(doll, name));
+        ASSERT_NE(layer, nullptr) << name;
+        EXPECT_EQ(layer->totalFrames(), frames) << name;
+    }
+    const DisplayObject* tat = child(child(doll, "doll"), "tat");
+    ASSERT_NE(tat, nullptr);
+    for (const char* name : {"eshade", "elash1", "lips", "elsh1", "ebrow1"})
+        EXPECT_NE(child(child(tat, name), "lpmsk"), nullptr) << name << " has its mask group";
+    for (const char* cheek : {"r1", "r2"})
+        EXPECT_NE(child(child(tat, "rouge"), cheek), nullptr) << cheek;
 }
 
 TEST_F(PhotoArtTest, ShowPageControlsAndPromotionsAreLargeSeparateAndOnStage) {

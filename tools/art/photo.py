@@ -207,6 +207,8 @@ def backdrop(L):
         draw(ellipse(594, 250, 170, 200), radial(594, 250, 200, (0, WHITE, 0.9), (1, WHITE, 0))),
         draw(rrect(392, 22, 404, 20, 10), linear(0, 22, 0, 42, (0, "#9a86b8"), (1, "#5a4a78")), "#3e3158", 2),
         draw(ellipse(594, 470, 180, 24), alpha(LILAC_DARK, 0.18)),
+        # the pool of light the doll stands in
+        draw(ellipse(582, 548, 150, 30), radial(582, 548, 150, (0, WHITE, 0.75), (1, WHITE, 0))),
         # a softbox on its stand at the right, lighting the doll
         draw("M770 140 L760 470 M760 470 L736 500 M760 470 L784 500 M760 470 V504", None, "#3e3158", 4,
              cap="round"),
@@ -230,7 +232,8 @@ def build(L):
 
 
 def screen():
-    """Root frame 7's own elements, back to front (the wardrobe's doll comes from her own layer)."""
+    """Root frame 7's own elements, back to front (the wardrobe's doll comes from her own layer, the flash
+    `cflash` from the root's front layer)."""
     return [
         clip("CameraTitle", x=TITLE_AT[0], y=TITLE_AT[1]),
         clip("PhotoTickLine"),
@@ -240,7 +243,6 @@ def screen():
         clip("CameraIndication", "camindication", x=INDICATION_AT[0], y=INDICATION_AT[1]),
         clip("PhotoNextButton", "next2", x=NEXT_AT[0], y=NEXT_AT[1], visible=False),
         clip("CameraFrame", "camdrg", x=VIEWFINDER_AT[0], y=VIEWFINDER_AT[1]),
-        clip("FlashLight", "cflash"),
     ]
 
 

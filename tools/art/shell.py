@@ -357,6 +357,8 @@ def build(L):
               key(2, [clip("TransitionPanel", "leveluppans", x=0, y=-700)]),
               key(3, [clip("TransitionPanel", "leveluppans", x=0, y=0)])),
         layer("mute", key(2, [clip("MuteButton", "mute_btn", x=MUTE_AT[0], y=MUTE_AT[1])])),
+        # the camera's flash, in front of everything so it whitens the whole stage
+        layer("flash", key(7, [clip("FlashLight", "cflash")]), key(8)),
     ], cls="GameRoot", frames=8, labels={
         "startpage": 2, "storyline": 3, "levelselect": 4, "gamepage1": 5, "gamepage2": 6, "gamepage3": 7,
         "showpage": 8})

@@ -251,7 +251,7 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
                 const FrameElement* before = from > 0 ? _symbol->element(from, element.placementId) : nullptr;
                 if (!before || !(before->transform == element.transform))
                     applyTransform(*object, element.transform);
-                if (!before || before->visible != element.visible) object->setVisible(element.visible);
+                if (before && before->visible != element.visible) object->setVisible(element.visible);
             }
             continue;
         }
