@@ -27,7 +27,7 @@ struct Page {
     int first;
     int last;
     const char* layer;     ///< the doll's layer symbol whose frames the items show
-    const char* backLayer; ///< the layer behind the doll showing the same item, if any
+    const char* backLayer; ///< the layer behind the body showing the same item, if any
 };
 
 const Page kPages[] = {
@@ -57,12 +57,12 @@ void drawingsOf(const Symbol& symbol, std::set<const ShapeContent*>& out, int fr
     }
 }
 
-/// The drawings a doll layer shows on one frame, without its clips (hairstyle 10's ribbon follows the dress).
-std::set<const ShapeContent*> layerDrawings(const Symbol& layer, int frame) {
-    std::set<const ShapeContent*> out;
+/// The first drawing a doll layer shows on one frame: the item itself (a dress's later drawings redraw the
+/// doll's skin over a wide skirt, which an icon leaves out).
+const ShapeContent* itemDrawing(const Symbol& layer, int frame) {
     for (const FrameElement& e : layer.elementsOf(frame))
-        if (e.kind == ElementKind::Shape) out.insert(e.shape.get());
-    return out;
+        if (e.kind == ElementKind::Shape) return e.shape.get();
+    return nullptr;
 }
 
 TEST_F(WardrobeArtTest, TheDollIsOneObjectOnTheWardrobeAndCameraScreensInFrontOfTheBackground) {
@@ -156,11 +156,13 @@ TEST_F(WardrobeArtTest, EveryItemIsBigEnoughToPressAndShowsTheDollsOwnArtOfThatI
 
             std::set<const ShapeContent*> icon;
             drawingsOf(*placed(*library->find("WardrobePanel"), page, name)->symbol, icon);
-            auto wanted = layerDrawings(*layer, n);
-            if (back) wanted.merge(layerDrawings(*back, n));
-            EXPECT_FALSE(wanted.empty());
-            for (const ShapeContent* drawing : wanted)
-                EXPECT_TRUE(icon.count(drawing)) << "the icon lacks a drawing of the doll's " << p.layer;
+            const ShapeContent* drawn = itemDrawing(*layer, n);
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_TRUE(icon.count(drawn))
+                << "the icon does not show the doll's " << p.layer << " frame " << n;
+            if (const ShapeContent* behind = back ? itemDrawing(*back, n) : nullptr) {
+                EXPECT_TRUE(icon.count(behind)) << "the icon lacks the part behind the doll, " << p.backLayer;
+            }
         }
     }
 }

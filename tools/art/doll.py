@@ -24,8 +24,8 @@ import doll_extras  # noqa: E402
 
 # The hairstyle whose front part (`facc1`) and ribbon (its inner `hair`) follow the dress.
 RIBBON_HAIR = 10
-# The bag whose front part hangs before the hand (`facc1`), and the bag held by `bhand`.
-FRONT_BAG, HELD_BAG = 10, 15
+# The bag whose front part hangs before the hand (`facc1`); bag 15 is the one `bhand` holds.
+FRONT_BAG = 10
 
 
 # --- symbols -----------------------------------------------------------------------------------------------
@@ -61,14 +61,15 @@ def build(L):
     framed(L, "DollHair", 12,
            lambda n: hair_front[n] + ([clip("HairRibbon", "hair")] if n == RIBBON_HAIR else []), cls="hairf")
 
-    dress_back, dress_front = {}, {}
+    dress_back, dress_front, dress_icon = {}, {}, {}
     for n, make in enumerate(DRESSES, 1):
-        back, main, sleeves = make()
-        dress_back[n] = [shape(L.shape(f"dress{n}Back", *back))] if back else []
-        front = [shape(L.shape(f"dress{n}", *main))]
-        if sleeves:
-            front.append(shape(L.shape(f"dress{n}Sleeves", *sleeves)))
-        dress_front[n] = front
+        d = make()
+        dress_back[n] = [shape(L.shape(f"dress{n}Back", *d.back))] if d.back else []
+        main = [shape(L.shape(f"dress{n}", *d.main))]
+        extras = [shape(L.shape(f"dress{n}Extras", *d.extras))] if d.extras else []
+        sleeves = [shape(L.shape(f"dress{n}Sleeves", *d.sleeves))] if d.sleeves else []
+        dress_front[n] = main + extras + sleeves
+        dress_icon[n] = [clip("DressHanger")] + dress_back[n] + main + sleeves
     framed(L, "DressBack", 12, lambda n: dress_back[n])
     framed(L, "DressFront", 12, lambda n: dress_front[n], cls="dress")
 
@@ -77,19 +78,19 @@ def build(L):
     framed(L, "Accessory", 23, lambda n: acc[n])
     framed(L, "AccessoryBag", 23, lambda n: acc[n], cls="AccessoriesBag")
 
+    doll_extras.hanger(L)
     hands = doll_extras.hands(L)
     framed(L, "DollHand", 2, lambda n: hands[n])
-    L.symbol("BagHand", [still("art", *doll_extras.bag_hand(L))])
+    L.symbol("BagHand", [still("art", doll_extras.bag_hand(L))])
     fronts = doll_extras.fronts(L, FRONT_BAG)
     framed(L, "AccessoryFront", 23, lambda n: fronts[n])
 
     for n in range(1, 13):
-        art_symbol(L, f"DressArt{n}", dress_back[n] + dress_front[n])
+        art_symbol(L, f"DressArt{n}", dress_icon[n])
         art_symbol(L, f"HairArt{n}", hair_back[n] + [clip(head)] + hair_front[n]
                    + ([clip("HairRibbon")] if n == RIBBON_HAIR else []))
     for n in range(1, 23):
-        extra = fronts[n] if n == FRONT_BAG else doll_extras.bag_hand_elements() if n == HELD_BAG else []
-        art_symbol(L, f"AccessoryArt{n}", acc[n] + extra)
+        art_symbol(L, f"AccessoryArt{n}", acc[n] + (fronts[n] if n == FRONT_BAG else []))
 
     L.symbol("Doll", [still(
         "doll",

@@ -5,7 +5,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import (alpha, circle, dark, dots, draw, ellipse,  # noqa: E402
-                    heart, line, linear, pair, radial, spline, star)
+                    heart, line, linear, radial, spline, star)
 from doll_body import WHITE  # noqa: E402
 from doll_hair import curl_ring, lobe  # noqa: E402
 
@@ -122,7 +122,7 @@ def acc_sunglasses():
             draw(ellipse(-25, 106, 3.5, 2) + " " + ellipse(16, 106, 3.5, 2), alpha(WHITE, 0.7))]
 
 
-HAND = (57, 334)
+HAND = (62.5, 331)  # the palm of the right hand, which holds the accessories of the hand
 
 
 def acc_handbag():
@@ -260,14 +260,14 @@ def acc_satchel_strap():
             draw(circle(-20, 193, 3.2), "#ffd66b", "#a8701a", 1)]
 
 
-BAG_HAND = (-57, 334)  # the left hand, which holds bag 15
+BAG_HAND = (-56, 331)  # the palm of the left hand, which holds bag 15
 
 
 def acc_held_bag():
     """Bag 15: a round-handled bag hanging from the left hand (the fingers round its handle are `bhand`)."""
     x, y = BAG_HAND
     c = "#9a72d8"
-    return [draw(spline([(x - 10, y + 26), (x - 9, y - 2), (x, y - 8), (x + 9, y - 2), (x + 10, y + 26)],
+    return [draw(spline([(x - 12, y + 25), (x - 8, y + 4), (x, y - 1), (x + 8, y + 4), (x + 12, y + 25)],
                         closed=False), None, "#5d3a9e", 3.2),
             draw(spline([(x - 20, y + 22, 0.3), (x + 20, y + 22, 0.3), (x + 24, y + 60, 0.3), (x - 24, y + 60, 0.3)]),
                  linear(0, y + 22, 0, y + 60, (0, "#d8c4ff"), (1, c)), "#5d3a9e", 1.8),

@@ -1,61 +1,41 @@
 """The doll's smaller layers: the hand `hand1` (two poses), the hand `bhand` that holds bag 15, the front
 layer `facc1` (bag 10's bag before the hand, and hairstyle 10's lock over the shoulder) and the ribbon that
 hairstyle 10 wears in the colour of each dress."""
-import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import alpha, dark, draw, light, line, linear, shape, spline  # noqa: E402
+from artlib import alpha, dark, draw, ellipse, light, line, linear, shape, spline, still  # noqa: E402
 from face import SKIN, SKIN_LINE  # noqa: E402
+from doll_body import hand, hand_points  # noqa: E402
 from doll_dresses import DRESS_COLOURS  # noqa: E402
 
 HAIR10, HAIR10_LINE = "#4fd1c5", "#1f8479"
 
-# A right hand in its own coordinates: the wrist's middle at (0, 0), the fingers pointing down (+y), the
-# thumb on the side towards the body (-x).
-HAND = [(-4.6, 0), (-5.6, 6), (-8.6, 9.5), (-9.4, 12.5), (-7, 13.2), (-5.2, 12), (-4.6, 17.5), (-1.5, 21),
-        (2.6, 20.5), (5.4, 16.5), (6.2, 9), (5, 0)]
-FIST = [(-4.6, 0), (-5.8, 5), (-8, 8.5), (-7.6, 12), (-4.4, 14.5), (0, 15.8), (4.4, 14.6), (6.4, 10),
-        (6.2, 4.5), (5, 0)]
-
-
-def placed(points, x, y, turn=0.0, mirror=False):
-    """Hand points turned by `turn` degrees (clockwise) around the wrist and moved to (x, y)."""
-    a = math.radians(turn)
-    ca, sa = math.cos(a), math.sin(a)
-    out = []
-    for p in points:
-        px = -p[0] if mirror else p[0]
-        out.append((x + px * ca - p[1] * sa, y + px * sa + p[1] * ca) + tuple(p[2:]))
-    return out
-
-
-def hand_entries(points):
-    return [draw(spline(points), SKIN, SKIN_LINE, 1.6)]
+# The fingers of a hand closed round a handle, in the hand's own coordinates (doll_body.HAND): drawn over
+# the bag's handle, which passes across the palm. Without the bag they just cover the same fingers.
+FINGERS = [(-6.4, 12.2, 0.3), (-5.2, 18), (-3.2, 22), (0.4, 23.6), (3.8, 21.8), (5.8, 16), (6.2, 11.6, 0.3),
+           (0, 10.8)]
+FINGER_LINES = [[(-3, 13.5), (-1.6, 21.6)], [(0.6, 13), (1.4, 22.8)], [(3.4, 13.2), (4, 21)]]
+BALLET_TURN = -48  # the second pose turns the hand out, away from the skirt, its fingers long and open
+BALLET_HAND = [(-4.6, -1), (-5.4, 4.5), (-6.6, 8.5), (-6.8, 12.5), (-5.6, 14.4), (-4.6, 13), (-4.4, 18.5),
+               (-2.8, 24.2), (-0.2, 26.2), (2.6, 24.8), (4.2, 20.6), (6.4, 17.8), (8.2, 14.6), (6.6, 13),
+               (6.2, 6), (5, -1)]
+BALLET_LINES = [[(-4.8, 12.6), (-4.4, 9.6)], [(-0.4, 19), (0.2, 25)], [(2.4, 18.4), (3.2, 23.6)]]
 
 
 def hands(L):
-    """hand1: frame 1 the right hand hanging relaxed, frame 2 the same hand turned out in a ballet pose."""
-    usual = L.shape("hand1", *hand_entries(placed(HAND, 56.5, 322, -8)))
-    ballet = L.shape("hand2", *hand_entries(placed(HAND, 57, 320, -42)),
-                     draw(line(placed([(-2, 12), (0, 18)], 57, 320, -42)), None, alpha(SKIN_LINE, 0.6), 1))
+    """hand1: frame 1 the right hand hanging relaxed, frame 2 the same hand turned out as a dancer holds it."""
+    usual = L.shape("hand1", *hand())
+    ballet = L.shape("hand2", *hand(turn=BALLET_TURN, outline=BALLET_HAND, lines=BALLET_LINES))
     return {1: [shape(usual)], 2: [shape(ballet)]}
 
 
-BAG_HAND_AT = (-56.5, 322)
-
-
-def bag_hand_elements():
-    return [shape("bagHand")]
-
-
 def bag_hand(L):
-    """bhand: the left hand closed round the handle of bag 15."""
-    x, y = BAG_HAND_AT
-    L.shape("bagHand", *hand_entries(placed(FIST, x, y, 8, mirror=True)),
-            draw(line(placed([(-4, 9), (4, 9.5)], x, y, 8, mirror=True)), None, alpha(SKIN_LINE, 0.7), 1))
-    return bag_hand_elements()
+    """bhand: the left hand's fingers closed round the handle of bag 15."""
+    return shape(L.shape(
+        "bagHand", draw(spline(hand_points(FINGERS, side=-1)), SKIN, SKIN_LINE, 1.6),
+        draw(" ".join(line(hand_points(ln, side=-1)) for ln in FINGER_LINES), None, alpha(SKIN_LINE, 0.6), 1.1)))
 
 
 def front_bag(L):
@@ -71,13 +51,17 @@ def front_bag(L):
 
 
 def front_lock(L):
-    """Hairstyle 10's lock of hair falling over the left shoulder onto the chest, before everything."""
-    pts = [(-46, 96), (-40, 130), (-34, 180), (-30, 230), (-26, 276, 0.2), (-20, 262), (-22, 214), (-28, 166),
-           (-36, 120)]
+    """Hairstyle 10's long lock, brought forward over the left shoulder onto the chest and tied with a bead:
+    before the dress, the bag layer and the hands."""
+    pts = [(-47, 132, 0.5), (-41, 142), (-39.5, 162), (-36, 188), (-30, 214), (-25.5, 240), (-23.5, 264), (-27, 286, 0),
+           (-32.5, 264), (-36, 238), (-42.5, 212), (-49, 186), (-53.5, 160), (-54, 142)]
+    fill = linear(-54, 132, -24, 286, (0, light(HAIR10, 0.35)), (0.55, HAIR10), (1, dark(HAIR10, 0.2)))
     return [shape(L.shape(
         "hair10Lock",
-        draw(spline(pts), linear(0, 96, 0, 276, (0, light(HAIR10, 0.3)), (1, dark(HAIR10, 0.2))), HAIR10_LINE, 1.8),
-        draw(line([(-40, 120), (-31, 190), (-25, 250)]), None, alpha(HAIR10_LINE, 0.5), 1.2)))]
+        draw(spline(pts), fill, HAIR10_LINE, 1.8),
+        draw(line([(-48, 150), (-44, 190), (-35, 230), (-29, 268)]), None, alpha(HAIR10_LINE, 0.5), 1.2),
+        draw(line([(-43, 156), (-40, 184), (-32, 214)]), None, alpha("#ffffff", 0.45), 1.6, cap="round"),
+        draw(ellipse(-29.5, 249, 6.5, 4), linear(0, 245, 0, 253, (0, "#fff1a8"), (1, "#d79a22")), "#9c6a0c", 1.2)))]
 
 
 def fronts(L, front_bag_frame):
@@ -99,3 +83,13 @@ def ribbons(L):
             draw(spline([(37, 49), (43, 47), (44, 55), (38, 56)]), dark(c, 0.1), edge, 1.4),
             draw(spline([(38, 56, 0), (34, 74, 0), (40, 70, 0), (44, 56, 0)]), c, edge, 1.3)))]
     return out
+
+
+def hanger(L):
+    """DressHanger: a gold hanger at the doll's shoulders, for the wardrobe's icons of the dresses."""
+    gold = "#d79a22"
+    return L.symbol("DressHanger", [still("art", shape(L.shape(
+        "hanger",
+        draw(line([(0, 176), (0, 166), (4, 160), (0, 154), (-4, 157)]), None, gold, 3, cap="round"),
+        draw(line([(0, 176), (-40, 194), (40, 194), (0, 176)]), None, gold, 3.2, join="round"),
+        draw(line([(0, 176), (-40, 194), (40, 194), (0, 176)]), None, "#fff1a8", 1.1, join="round"))))])

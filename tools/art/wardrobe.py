@@ -6,13 +6,14 @@ the empty clip `cont` that receives the sparkles. shell.py places this screen on
 The doll stands on the right, her middle near stage x 580 (the sparkles of a choice are placed there); the
 panel with its controls fills the left.
 """
+import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artlib import (Library, circle, clip, draw, ellipse, heart, key, layer, linear, polygon,  # noqa: E402
-                    radial, rect, rrect, shape, still, alpha)
+from artlib import (Library, alpha, circle, clip, dark, draw, ellipse, heart, key, layer, line,  # noqa: E402
+                    linear, polygon, radial, rect, rrect, shape, still)
 from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, LILAC_LIGHT, MINT,  # noqa: E402
                    MINT_DARK, MINT_DEEP, PINK, PINK_DARK, PINK_DEEP, PINK_LIGHT, WHITE, label, pill,
                    sparkle_path)
@@ -22,7 +23,7 @@ DOLL_AT = (580, 42)  # the doll's top centre on the stage, at scale DOLL_SCALE
 DOLL_SCALE = 0.96
 PANEL_CX = 226  # the middle of the panel, in stage x
 BOARD = (14, 104, 424, 488)  # x, y, width, height of the panel's board
-NEXT1_AT, DONE_AT, NEXT2_AT = (70, 540), (226, 540), (382, 540)
+NEXT1_AT, DONE_AT, NEXT2_AT = (72, 546), (226, 546), (380, 546)
 
 # The pages: the category's caption and the items, each (instance name, art symbol), and the card grid.
 PAGES = [
@@ -35,16 +36,16 @@ PAGES = [
 ]
 # Card sizes and the rows of each page: (columns in the row, y of the row).
 GRIDS = [
-    ((122, 172), [(3, 220), (3, 402)]),
-    ((122, 172), [(3, 220), (2, 402)]),
-    ((94, 172), [(4, 220), (4, 402)]),
-    ((122, 172), [(3, 311)]),
-    ((94, 112), [(4, 192), (4, 312), (3, 432)]),
-    ((94, 112), [(4, 192), (4, 312), (3, 432)]),
+    ((122, 166), [(3, 216), (3, 392)]),
+    ((122, 166), [(3, 216), (2, 392)]),
+    ((94, 166), [(4, 216), (4, 392)]),
+    ((122, 200), [(3, 300)]),
+    ((94, 108), [(4, 190), (4, 306), (3, 422)]),
+    ((94, 108), [(4, 190), (4, 306), (3, 422)]),
 ]
+DOTS_Y = 492
 CARD_COLOURS = {"Dresses": (PINK_LIGHT, PINK_DEEP), "Hairstyles": (LILAC_LIGHT, LILAC_DEEP),
                 "Accessories": ("#c8f5e6", MINT_DEEP)}
-GAP = 100 / 94  # the space between card centres, per unit of card width (plus a little)
 
 
 def grid_positions(size, rows):
@@ -88,20 +89,20 @@ def panel(L):
              PINK_DARK, 3),
         draw(rrect(BOARD[0] + 8, BOARD[1] + 8, BOARD[2] - 16, BOARD[3] - 16, 20), None, alpha(WHITE, 0.6), 2))
     tab = L.shape("wardrobe_tab", *pill(230, 46, "#ffa8d4", PINK_DEEP, PINK_DARK))
-    dots_off = " ".join(circle(PANEL_CX + (k - 2.5) * 20, 500, 5) for k in range(6))
+    dots_off = " ".join(circle(PANEL_CX + (k - 2.5) * 20, DOTS_Y, 5) for k in range(6))
     dots = L.shape("page_dots", draw(dots_off, alpha(WHITE, 0.7), PINK_DEEP, 1.5))
     dot_on = L.shape("page_dot", draw(circle(0, 0, 7), GOLD, GOLD_DARK, 1.5))
 
     page_keys, chrome_keys = [], []
     for page, ((caption, items), (size, rows)) in enumerate(zip(PAGES, GRIDS), 1):
         colours = CARD_COLOURS[caption]
-        most = 1.0 if caption == "Dresses" else 1.4 if caption == "Hairstyles" else 2.6
+        most = 1.3 if caption == "Dresses" else 1.4 if caption == "Hairstyles" else 2.6
         elements = []
         for (name, art), (x, y) in zip(items, grid_positions(size, rows)):
             elements.append(clip(item_symbol(L, art, symbol_box(doll, art), size, colours, most), name, x=x, y=y))
         page_keys.append(key(page, elements))
         chrome_keys.append(key(page, label(caption, 24, WHITE, 220, cx=PANEL_CX, cy=BOARD[1] + 1, shadow=PINK_DARK)
-                               + [shape(dot_on, x=PANEL_CX + (page - 3.5) * 20, y=500)]))
+                               + [shape(dot_on, x=PANEL_CX + (page - 3.5) * 20, y=DOTS_Y)]))
     page_keys.append(key(7))
     chrome_keys.append(key(7))
     return L.symbol("WardrobePanel", [
@@ -113,23 +114,51 @@ def panel(L):
 # --- background ----------------------------------------------------------------------------------------
 
 def background(L):
-    full = rect(0, 0, 800, 600)
+    """The dressing room: striped wallpaper, bunting across the top, an arched alcove with bulbs and tied
+    curtains behind the doll, a boarded floor and a round rug under her feet."""
     cx = DOLL_AT[0]
+    top, left, right = 22, cx - 172, cx + 172
+    arch = f"M{left} 476 V176 Q{left} {top} {cx} {top} Q{right} {top} {right} 176 V476 Z"
+    inner = f"M{left + 14} 476 V182 Q{left + 14} {top + 16} {cx} {top + 16} Q{right - 14} {top + 16} {right - 14} 182 V476"
+    bulbs = [(cx + 172 * math.cos(math.radians(a)), 176 - 154 * math.sin(math.radians(a))) for a in range(5, 180, 17)]
+    flags = []
+    for k in range(9):
+        x0 = 116 + k * 36
+        sag = 10 * math.sin(math.pi * (k + 0.5) / 9)
+        flags.append((x0, 18 + sag, x0 + 30, 18 + 10 * math.sin(math.pi * (k + 1) / 9)))
+    flag_paths = {c: " ".join(polygon([(x0, y0), (x1, y1), ((x0 + x1) / 2, (y0 + y1) / 2 + 26)])
+                              for k, (x0, y0, x1, y1) in enumerate(flags) if k % 3 == i)
+                  for i, c in enumerate((PINK, LILAC, MINT))}
+    def drape(x, d):
+        # from the arch's inner edge, swept aside to a tie and falling to the floor
+        return (f"M{x + d * 8} 150 Q{x + d * 74} 190 {x + d * 34} 262 Q{x + d * 58} 330 {x + d * 44} 476 "
+                f"H{x + d * 8} Z")
+    curtain = drape(left + 10, 1) + " " + drape(right - 10, -1)
     art = L.shape(
         "wardrobe_room",
-        draw(full, linear(0, 0, 0, 600, (0, "#e9fbf4"), (1, "#c3f0e0"))),
-        draw(" ".join(circle(x, y, 4) for y in range(30, 470, 56) for x in range(20 + (y // 56 % 2) * 28, 800, 56)),
-             alpha(WHITE, 0.7)),
-        # an arched alcove with curtains behind the doll
-        draw(f"M{cx - 170} 470 V170 Q{cx - 170} 20 {cx} 20 Q{cx + 170} 20 {cx + 170} 170 V470 Z",
-             linear(0, 20, 0, 470, (0, "#fff8fc"), (1, "#ffe2f0")), GOLD_DEEP, 5),
-        draw(f"M{cx - 160} 470 V176 Q{cx - 160} 32 {cx} 32 Q{cx + 160} 32 {cx + 160} 176 V470", None, GOLD, 2),
-        draw(f"M{cx - 166} 60 Q{cx - 120} 200 {cx - 150} 470 H{cx - 168} V60 Z "
-             f"M{cx + 166} 60 Q{cx + 120} 200 {cx + 150} 470 H{cx + 168} V60 Z", alpha(PINK, 0.8), PINK_DEEP, 2),
-        # the floor and a round rug for the doll
-        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#f3d9ec"), (1, "#e4b8d6"))),
-        draw(ellipse(cx, 568, 150, 26), alpha(PINK, 0.6), PINK_DEEP, 2.5),
-        draw(ellipse(cx, 568, 118, 18), None, alpha(WHITE, 0.7), 2))
+        draw(rect(0, 0, 800, 600), linear(0, 0, 0, 476, (0, "#e4faf1"), (1, "#c9f1e2"))),
+        draw(" ".join(rect(x, 0, 18, 476) for x in range(8, 800, 52)), alpha(WHITE, 0.35)),
+        draw(" ".join(heart(x + 9 + 26, y, 5) for x in range(8, 800, 52) for y in range(60 + (x // 52 % 2) * 40, 470, 80)),
+             alpha(PINK, 0.3)),
+        # the bunting
+        draw(line([(110, 16), (270, 30), (440, 16)]), None, GOLD_DEEP, 2),
+        *[draw(d, c, dark(c, 0.25), 1.2) for c, d in flag_paths.items()],
+        # the alcove, its bulbs and curtains
+        draw(arch, linear(0, top, 0, 476, (0, "#fffafc"), (1, "#ffe3f1")), GOLD_DEEP, 6),
+        draw(inner, None, alpha(GOLD, 0.9), 2.5),
+        draw(f"M{cx - 120} 120 Q{cx - 90} 70 {cx - 40} 56", None, alpha(WHITE, 0.9), 8, cap="round"),
+        draw(" ".join(circle(x, y, 7) for x, y in bulbs), "#fff3b0", GOLD_DARK, 1.5),
+        draw(" ".join(circle(x - 2, y - 2, 2.2) for x, y in bulbs), alpha(WHITE, 0.9)),
+        draw(curtain, linear(left - 20, 0, left + 40, 0, (0, "#f06aa6"), (0.5, "#ff9cc8"), (1, "#f06aa6"), spread="reflect"),
+             PINK_DARK, 2),
+        draw(ellipse(left + 45, 262, 11, 7) + " " + ellipse(right - 45, 262, 11, 7), GOLD, GOLD_DARK, 1.5),
+        # the floor and the rug
+        draw("M0 476 H800 V600 H0 Z", linear(0, 476, 0, 600, (0, "#f6dcef"), (1, "#e6b9d8"))),
+        draw("M0 476 H800", None, PINK_DEEP, 3),
+        draw(" ".join(f"M{x} 478 L{x + (x - 400) * 0.25} 600" for x in range(0, 801, 80)), None, alpha(PINK_DEEP, 0.25), 1.5),
+        draw(ellipse(cx, 568, 152, 26), radial(cx, 568, 152, (0, "#ffd6ea"), (1, PINK)), PINK_DEEP, 2.5),
+        draw(ellipse(cx, 568, 120, 18), None, alpha(WHITE, 0.8), 2),
+        draw(" ".join(heart(cx + dx, 568 + dy, 5) for dx, dy in [(-80, 2), (80, 2), (0, 14)]), alpha(WHITE, 0.8)))
     return L.symbol("WardrobeBackground", [still("room", shape(art)), still("panel", clip("WardrobePanel", "panel"))])
 
 
@@ -150,9 +179,11 @@ def arrow(L, name, direction):
 def done_button(L):
     """The done button, 156 by 84, origin at its centre."""
     body = L.shape("wardrobe_done_body", *pill(156, 84, MINT, MINT_DEEP, MINT_DARK, r=30))
-    tick = L.shape("wardrobe_done_tick", draw("M-58 2 L-48 13 L-30 -10", None, WHITE, 6, cap="round", join="round"))
+    tick = L.shape("wardrobe_done_tick",
+                   draw("M-60 1 L-51 11 L-37 -9", None, MINT_DARK, 9, cap="round", join="round"),
+                   draw("M-60 1 L-51 11 L-37 -9", None, WHITE, 5.5, cap="round", join="round"))
     return L.symbol("WardrobeDone", [still("art", shape(body), shape(tick),
-                                           *label("Done", 32, WHITE, 120, cx=14, cy=1, shadow=MINT_DARK))])
+                                           *label("Done", 32, WHITE, 110, cx=20, cy=1, shadow=MINT_DARK))])
 
 
 def sparkle(L):
@@ -163,6 +194,9 @@ def sparkle(L):
                          GOLD, GOLD_DEEP, 1.2),
                     draw(circle(0, 0, 5), WHITE))
     ring = L.shape("glitr_ring", draw(circle(0, 0, 30), None, alpha(WHITE, 0.9), 3))
+    twinkles = L.shape("glitr_twinkles",
+                       draw(" ".join(sparkle_path(x, y, r) for x, y, r in
+                                     [(-34, 4, 7), (34, -6, 8), (4, -36, 7), (-6, 34, 6)]), WHITE, LILAC_DEEP, 0.8))
     L.symbol("Glitr", [
         layer("burst",
               key(1, [shape(burst, scaleX=0.2, scaleY=0.2, rotation=0)], "easeOut"),
@@ -173,6 +207,11 @@ def sparkle(L):
               key(1, [shape(ring, scaleX=0.3, scaleY=0.3, alpha=1)], "easeOut"),
               key(12, [shape(ring, scaleX=1.6, scaleY=1.6, alpha=0)]),
               key(13)),
+        layer("twinkles",
+              key(3, [shape(twinkles, scaleX=0.4, scaleY=0.4, rotation=0)], "easeOut"),
+              key(10, [shape(twinkles, scaleX=1.3, scaleY=1.3, rotation=-40)], "easeIn"),
+              key(16, [shape(twinkles, scaleX=1.5, scaleY=1.5, rotation=-60, alpha=0)]),
+              key(17)),
     ], frames=17, stops=[17])
 
 
