@@ -222,11 +222,9 @@ void BM_WardrobeFullFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WardrobeFullFrame)->Unit(benchmark::kMillisecond);
 
-void BM_WardrobeChoiceFrame(benchmark::State& state) {
-    Game g;
-    enterWardrobe(g);
+/// Points where a press reaches each dress of the panel's first page.
+std::vector<Point> firstPageItems(Game& g) {
     Container& panel = g.clip(g.clip(g.root(), "bg"), "panel");
-    Container& sparkles = g.clip(g.root(), "cont");
     std::vector<Point> items;
     for (int n = 2; n <= 7; ++n) {
         DisplayObject* item = panel.getChildByName("dress" + std::to_string(n));
@@ -234,6 +232,14 @@ void BM_WardrobeChoiceFrame(benchmark::State& state) {
         if (!p) throw std::runtime_error("cannot press dress" + std::to_string(n));
         items.push_back(*p);
     }
+    return items;
+}
+
+void BM_WardrobeChoiceFrame(benchmark::State& state) {
+    Game g;
+    enterWardrobe(g);
+    Container& sparkles = g.clip(g.root(), "cont");
+    const std::vector<Point> items = firstPageItems(g);
     std::size_t next = 0;
     steadyFrames(state, g, 1, 24, [&] {
         sparkles.removeChildren();
@@ -244,6 +250,20 @@ void BM_WardrobeChoiceFrame(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WardrobeChoiceFrame)->Unit(benchmark::kMillisecond);
+
+// The pointer moving from one dress of the panel to the next, one frame each: the one it leaves loses its
+// light, the one it reaches gains it.
+void BM_WardrobeHoverFrame(benchmark::State& state) {
+    Game g;
+    enterWardrobe(g);
+    const std::vector<Point> items = firstPageItems(g);
+    std::size_t next = 0;
+    steadyFrames(state, g, 1, 24, [&] {
+        g.runtime.queueInput({InputEvent::Kind::PointerMove, items[next++ % items.size()], 0});
+        g.frame();
+    });
+}
+BENCHMARK(BM_WardrobeHoverFrame)->Unit(benchmark::kMillisecond);
 
 // Saving the picture: the root drawn into an 800x600 picture on white, then the JPEG at quality 100.
 void BM_SaveRootAsJpeg(benchmark::State& state) {
