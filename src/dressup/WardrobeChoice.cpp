@@ -8,6 +8,7 @@
 #include "platform/timeline/ClipLibrary.h"
 #include "shell/GameRoot.h"
 
+#include <algorithm>
 #include <span>
 
 namespace tav::game {
@@ -57,18 +58,22 @@ void GameRoot::changeFun1(MouseEvent& e) {
     normalGlowFun();
 }
 
+// Every item of the page loses its glow, then the chosen ones get `glow1`. Each item is set once, to what
+// it ends with, so that an item whose glow stays as it was is not drawn again.
 void GameRoot::normalGlowFun() {
     const PanelPage* page = shownPage(*this);
     if (!page) return;
-    for (int number = page->first; number <= page->last; ++number)
-        unglow(panelItem(*this, *page, number));
-    for (const OutfitField& field : fieldsOf(page->category))
-        if (const int chosen = dressupArray1.*(field.frame); chosen >= page->first && chosen <= page->last)
-            glow(*this, panelItem(*this, *page, chosen));
+    const std::span<const OutfitField> fields = fieldsOf(page->category);
+    for (int number = page->first; number <= page->last; ++number) {
+        const bool chosen = std::any_of(fields.begin(), fields.end(), [&](const OutfitField& field) {
+            return dressupArray1.*(field.frame) == number;
+        });
+        setGlow(*this, panelItem(*this, *page, number), chosen);
+    }
 }
 
 void GameRoot::overFun1(MouseEvent& e) {
-    glow(*this, e.currentTargetAs<DisplayObject>());
+    setGlow(*this, e.currentTargetAs<DisplayObject>(), true);
 }
 
 void GameRoot::outFun1(MouseEvent&) {

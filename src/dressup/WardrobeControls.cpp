@@ -4,6 +4,8 @@
 #include "platform/events/MouseEvent.h"
 #include "shell/GameRoot.h"
 
+#include <vector>
+
 namespace tav::game {
 
 DisplayObject* panelItem(const GameRoot& root, const PanelPage& page, int number) {
@@ -15,6 +17,13 @@ void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameR
     if (!object) return;
     if (Container* c = object->asContainer()) c->setButtonMode(true);
     object->addEventListener(type, Listener::of(&root, fn));
+}
+
+void setGlow(const GameRoot& root, DisplayObject* object, bool glowing) {
+    if (!object) return;
+    std::vector<Filter> wanted;
+    if (glowing) wanted.emplace_back(root.glow1);
+    if (object->filters() != wanted) object->setFilters(std::move(wanted));
 }
 
 void setPointerEnabled(DisplayObject* object, bool enabled) {

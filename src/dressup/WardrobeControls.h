@@ -17,6 +17,10 @@ DisplayObject* panelItem(const GameRoot& root, const PanelPage& page, int number
 /// Adds `fn` for `type` on the object (with the hand cursor), when there is one.
 void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&));
 
+/// The object glows when its filter list is exactly the root's `glow1`, and has no filters otherwise. An
+/// object that already shows what is asked is left alone (so it is not drawn again).
+void setGlow(const GameRoot& root, DisplayObject* object, bool glowing);
+
 /// Neither the object nor anything in it takes pointer events any more (or again).
 void setPointerEnabled(DisplayObject* object, bool enabled);
 

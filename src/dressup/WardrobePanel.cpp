@@ -8,19 +8,18 @@ namespace tav::game {
 
 namespace {
 const OutfitField& accessoryField(int number) {
-    constexpr std::size_t ACC = 2, BAG = 3, ACC2 = 4, ACC3 = 5;
-    if (number <= 7) return OUTFIT_FIELDS[ACC];
+    if (number <= 7) return ACC_FIELD;
     switch (number) {
     case 8:
     case 9:
     case 10:
     case 14:
     case 15:
-        return OUTFIT_FIELDS[BAG];
+        return BAG_FIELD;
     case 11:
-        return OUTFIT_FIELDS[ACC3];
+        return ACC3_FIELD;
     default:
-        return OUTFIT_FIELDS[ACC2];
+        return ACC2_FIELD;
     }
 }
 

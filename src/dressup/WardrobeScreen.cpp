@@ -7,6 +7,8 @@
 #include "platform/timeline/ClipLibrary.h"
 #include "shell/GameRoot.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace tav::game {

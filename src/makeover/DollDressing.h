@@ -32,6 +32,10 @@ inline constexpr std::array<OutfitField, 6> OUTFIT_FIELDS{{
 /// The fields by name, as the wardrobe files its choices.
 inline constexpr const OutfitField& DRESS_FIELD = OUTFIT_FIELDS[0];
 inline constexpr const OutfitField& HAIR_FIELD = OUTFIT_FIELDS[1];
+inline constexpr const OutfitField& ACC_FIELD = OUTFIT_FIELDS[2];
+inline constexpr const OutfitField& BAG_FIELD = OUTFIT_FIELDS[3];
+inline constexpr const OutfitField& ACC2_FIELD = OUTFIT_FIELDS[4];
+inline constexpr const OutfitField& ACC3_FIELD = OUTFIT_FIELDS[5];
 
 /// The four accessory slots of a doll, in the order of a DressRecord's accessory fields.
 inline constexpr std::array<std::string_view, 4> ACCESSORY_SLOTS{"acc", "acc1", "acc2", "acc3"};

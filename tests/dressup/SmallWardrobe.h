@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tav::test {
 
@@ -28,7 +29,9 @@ class SmallWardrobe {
     static constexpr double ITEM_SCALE = 8; ///< the squares are 10 pixels: items of 80
     static constexpr int WARDROBE = 6, CAMERA = 7;
 
-    SmallWardrobe() : _clock(30), _runtime(_clock, RuntimeConfig{800, 600, 30}) {
+    /// `leaveOut` names what the art lacks: children of the root's frames and library symbols ("Glitr").
+    explicit SmallWardrobe(std::vector<std::string> leaveOut = {})
+        : _clock(30), _runtime(_clock, RuntimeConfig{800, 600, 30}), _leaveOut(std::move(leaveOut)) {
         app::HeadlessOptions options;
         app::installHeadlessServices(_runtime, options);
         addSmallDoll(*_library);
@@ -86,6 +89,9 @@ class SmallWardrobe {
     }
 
   private:
+    bool leftOut(std::string_view name) const {
+        return std::find(_leaveOut.begin(), _leaveOut.end(), name) != _leaveOut.end();
+    }
     static ElementTransform at(double x, double y, double scale = 1) { return {x, y, scale, scale}; }
 
     void build() {
@@ -96,11 +102,13 @@ class SmallWardrobe {
         SymbolBuilder empty("Empty", 1);
         const Symbol* emptySym = add(lib, empty);
 
-        SymbolBuilder sparkle("Glitr", 4);
-        sparkle.square(1, "", 1, 3);
-        auto sparkleSym = sparkle.build();
-        sparkleSym->stopFrames = {4};
-        lib.addSymbol(std::move(sparkleSym));
+        if (!leftOut("Glitr")) {
+            SymbolBuilder sparkle("Glitr", 4);
+            sparkle.square(1, "", 1, 3);
+            auto sparkleSym = sparkle.build();
+            sparkleSym->stopFrames = {4};
+            lib.addSymbol(std::move(sparkleSym));
+        }
 
         SymbolBuilder panel("Panel", game::PASSING_FRAME);
         int id = 1;
@@ -132,18 +140,32 @@ class SmallWardrobe {
                                 "gamepage2", "gamepage3", "showpage"};
         for (int f = 2; f <= 8; ++f)
             rootSym.label(labels[f - 2], f);
-        rootSym.clip(1, bgSym, "bg", WARDROBE, WARDROBE, {}, 1)
-            .clip(2, lib.find("Doll"), "doll", WARDROBE, CAMERA, at(560, 100), 2)
-            .clip(3, squareSym, "next1", WARDROBE, WARDROBE, at(400, 500), 3)
-            .clip(4, squareSym, "next2", WARDROBE, WARDROBE, at(500, 500), 4)
-            .clip(5, squareSym, "done", WARDROBE, WARDROBE, at(690, 500), 5)
-            .clip(6, emptySym, "cont", WARDROBE, WARDROBE, {}, 6)
-            .clip(7, transitionSym, "leveluppans", 2, 8, at(0, -10), 7);
+        struct Placed {
+            const char* name;
+            const Symbol* symbol;
+            int first, last;
+            ElementTransform where;
+        };
+        const Placed placed[] = {
+            {"bg", bgSym, WARDROBE, WARDROBE, {}},
+            {"doll", lib.find("Doll"), WARDROBE, CAMERA, at(560, 100)},
+            {"next1", squareSym, WARDROBE, WARDROBE, at(400, 500)},
+            {"next2", squareSym, WARDROBE, WARDROBE, at(500, 500)},
+            {"done", squareSym, WARDROBE, WARDROBE, at(690, 500)},
+            {"cont", emptySym, WARDROBE, WARDROBE, {}},
+            {"leveluppans", transitionSym, 2, 8, at(0, -10)},
+        };
+        int depth = 1;
+        for (const Placed& p : placed) {
+            if (!leftOut(p.name)) rootSym.clip(depth, p.symbol, p.name, p.first, p.last, p.where, depth);
+            ++depth;
+        }
         add(lib, rootSym);
     }
 
     VirtualClock _clock;
     Runtime _runtime;
+    std::vector<std::string> _leaveOut;
     app::LogRecorder _log;
     std::ostringstream _messages;
     std::shared_ptr<ClipLibrary> _library = ClipLibrary::make();

@@ -214,8 +214,11 @@ TEST_F(WardrobeScreenTest, HoverLightsAnyItemAndLeavingKeepsOnlyTheChosen) {
     w.play("move-to bg/panel/dress7");
     EXPECT_TRUE(glows("dress7"));
     EXPECT_TRUE(glows("dress4"));
-    w.play("move 10 590");
+    w.play("move-to bg/panel/dress6");
+    EXPECT_TRUE(glows("dress6")) << "from one item straight onto the next";
     EXPECT_FALSE(glows("dress7"));
+    w.play("move 10 590");
+    EXPECT_FALSE(glows("dress6"));
     EXPECT_TRUE(glows("dress4"));
     w.play("move-to bg/panel/dress4\nmove 10 590");
     EXPECT_TRUE(glows("dress4")) << "a chosen item keeps its light after the pointer leaves";
@@ -265,12 +268,20 @@ TEST_F(WardrobeScreenTest, DoneStoresTheCurrentDollsOutfitAndNothingAnswersAfter
     (void)item;
 }
 
-TEST_F(WardrobeScreenTest, ChoicesWorkWithoutAPlaceForTheSparkles) {
+TEST(WardrobeMissingArtTest, WhatTheArtLacksIsNamedOnceAndTheScreenPlaysOn) {
+    SmallWardrobe w({"cont", "Glitr", "next1"});
     w.enterWardrobe();
-    w.root().removeChild(w.find("cont"));
-    choose("dress6");
-    EXPECT_EQ(outfit().dressFrame, 6);
+    EXPECT_TRUE(w.logged("wardrobe: the screen has no \"cont\"; it plays on without it"));
+    EXPECT_TRUE(w.logged("wardrobe: the screen has no \"next1\"; it plays on without it"));
+    EXPECT_TRUE(w.logged("wardrobe: the library has no \"Glitr\"; choices make no sparkle"));
+    const auto lines = w.lines().size();
+    w.play("tap bg/panel/dress6\ntap next2\ntap bg/panel/dress9");
+    EXPECT_EQ(w.root().dressupArray1.dressFrame, 9);
+    EXPECT_EQ(w.frameOf("doll/dress"), 9);
     EXPECT_EQ(w.root().Glitr1, nullptr);
+    EXPECT_EQ(w.lines().size(), lines) << "choosing says nothing more";
+    w.play("tap done");
+    EXPECT_EQ(w.root().dollRecords[1].dress->dressFrame, 9);
 }
 
 } // namespace
