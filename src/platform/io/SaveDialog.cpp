@@ -30,6 +30,7 @@ void SaveDialog::attachTo(Runtime& runtime) {
 void RecordingSaveDialog::begin(SaveId id, std::vector<std::uint8_t> bytes, const std::string& plainName) {
     trace("save: no save dialog in this run; kept " + std::to_string(bytes.size()) + " bytes of " +
           plainName);
+    if (_offers.size() == KEPT_OFFERS) _offers.erase(_offers.begin());
     _offers.push_back(Offer{plainName, std::move(bytes)});
     finish(id, _outcome);
 }

@@ -65,10 +65,13 @@ class SaveDialog : public std::enable_shared_from_this<SaveDialog> {
     PollerHandle _poller;
 };
 
-/// The stand-in for runs without a desktop: writes nothing, keeps each offered file in memory, and answers
-/// with the outcome set by respondWith() (Cancelled unless told otherwise), logging one line per save.
+/// The stand-in for runs without a desktop: writes nothing, keeps the offered files in memory, and answers
+/// with the outcome set by respondWith() (Cancelled unless told otherwise), logging one line per save. It
+/// keeps only the latest KEPT_OFFERS files, so that a long headless run that saves again and again does
+/// not grow.
 class RecordingSaveDialog final : public SaveDialog {
   public:
+    static constexpr std::size_t KEPT_OFFERS = 16;
     struct Offer {
         std::string name; // the plain file name
         std::vector<std::uint8_t> bytes;

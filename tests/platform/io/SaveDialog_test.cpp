@@ -277,5 +277,19 @@ TEST(SaveDialogStandIn, RuntimeWithoutHostGetsARecordingDialogThatCancels) {
     EXPECT_EQ(recording->offers().at(0).name, "tavirelle.jpg");
 }
 
+TEST(SaveDialogStandIn, KeepsOnlyTheLatestOffersSoThatManySavesDoNotGrow) {
+    VirtualClock clock(30);
+    Runtime runtime(clock);
+    auto recording = makeRecordingSaveDialog(runtime);
+    const std::size_t saves = RecordingSaveDialog::KEPT_OFFERS + 5;
+    for (std::size_t n = 0; n < saves; ++n)
+        (void)recording->save(bytesOf(std::to_string(n)), "tavirelle.jpg", [](const SaveOutcome&) {});
+    runtime.tick();
+    ASSERT_EQ(recording->offers().size(), RecordingSaveDialog::KEPT_OFFERS);
+    EXPECT_EQ(recording->offers().front().bytes,
+              bytesOf(std::to_string(saves - RecordingSaveDialog::KEPT_OFFERS)));
+    EXPECT_EQ(recording->offers().back().bytes, bytesOf(std::to_string(saves - 1)));
+}
+
 } // namespace
 } // namespace tav
