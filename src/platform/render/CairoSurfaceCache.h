@@ -51,6 +51,10 @@ struct SurfaceCache::Impl {
     cairo_surface_t* gradient(const Paint& paint, const Matrix& toDevice, double opacity,
                               const PixelBox& box);
 
+    /// The largest box where a piece of coverage (a surface `coverage` answered, over `box`) is full: a
+    /// fill with an opaque paint hides everything below it there. Worked out once per piece.
+    PixelBox fullCoverage(cairo_surface_t* coverage, const PixelBox& box);
+
     void trim();
     void clear();
 
@@ -100,6 +104,7 @@ struct SurfaceCache::Impl {
     std::unordered_multimap<std::uint64_t, Entries::iterator> index;
     std::unordered_set<std::uint64_t> seenOnce;
     std::vector<cairo_surface_t*> transient; ///< made for this frame only; freed by the next trim
+    std::unordered_map<const cairo_surface_t*, PixelBox> fullBoxes; ///< of live pieces asked about
 };
 
 } // namespace tav

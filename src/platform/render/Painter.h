@@ -28,6 +28,10 @@ class Painter {
     /// The bitmap at its natural size with its top-left corner at the origin.
     virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
 
+    /// The largest box of device pixels where a fill of the path with the paint (at full opacity, straight
+    /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none.
+    virtual PixelBox opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) = 0;
+
     /// Opens a transparent layer over `bounds` (device pixels); drawing goes into it, clipped to it.
     /// `whole` is what the layer covers when the whole picture is drawn (it holds `bounds`).
     virtual void beginLayer(const PixelBox& bounds, const PixelBox& whole) = 0;

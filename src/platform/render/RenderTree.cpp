@@ -191,6 +191,8 @@ RenderTree::~RenderTree() {
 
 void RenderTree::build() {
     _visited = 0;
+    ++_generation;
+    _covers.clear();
     rebuild(_root, *_root.object, _rootToDevice, Role::Root);
     consumeMasks();
     checkInDebugBuilds();
@@ -234,6 +236,7 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     n.visible = o.visible();
     n.isMask = o.maskedObject() != nullptr;
     n.forceRebuild = false;
+    n.changedIn = _generation;
     n.glows.clear();
     n.reach = {};
     n.mask = nullptr;
@@ -296,12 +299,114 @@ void RenderTree::computeRegion(RenderNode& n) const {
     if (n.mask) n.region = n.region.intersected(n.maskBox);
 }
 
-void RenderTree::addDamage(const PixelBox& box, GlowReach margin) {
-    if (_damage && !box.empty()) _damage->push_back(box.expanded(margin.x, margin.y));
+void RenderTree::addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit) {
+    if (!box.empty()) _pending.push_back({box.expanded(margin.x, margin.y), culprit});
 }
 
 void RenderTree::update(std::vector<PixelBox>& damage) {
-    _damage = &damage;
+    updateRecords();
+    for (const Damage& d : _pending)
+        damage.push_back(d.box);
+    _pending.clear();
+}
+
+namespace {
+// Appends the parts of `box` outside `hole` (up to four boxes).
+void appendOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& out) {
+    const PixelBox cut = box.intersected(hole);
+    if (cut.empty()) {
+        out.push_back(box);
+        return;
+    }
+    for (const PixelBox& part :
+         {PixelBox{box.x0, box.y0, box.x1, cut.y0}, PixelBox{box.x0, cut.y1, box.x1, box.y1},
+          PixelBox{box.x0, cut.y0, cut.x0, cut.y1}, PixelBox{cut.x1, cut.y0, box.x1, cut.y1}})
+        if (!part.empty()) out.push_back(part);
+}
+} // namespace
+
+void RenderTree::update(std::vector<PixelBox>& damage, Painter& painter, const PixelBox& frame) {
+    updateRecords();
+    std::unordered_map<const RenderNode*, int> ends;
+    for (const Damage& d : _pending)
+        if (d.culprit) ends.emplace(d.culprit, -1);
+    int order = 0;
+    _covers.clear();
+    collectCovers(painter, _root, true, frame, order, ends);
+    std::vector<PixelBox> parts, rest;
+    for (const Damage& d : _pending) {
+        parts.assign(1, d.box);
+        auto end = d.culprit ? ends.find(d.culprit) : ends.end();
+        // A culprit that is no longer in the tree, or moved in the stacking order, is hidden by nothing.
+        if (end != ends.end() && end->second >= 0 && d.culprit->movedIn != _generation) {
+            for (const Cover& c : _covers) {
+                if (!c.unchanged || c.order <= end->second) continue;
+                rest.clear();
+                for (const PixelBox& b : parts)
+                    appendOutside(b, c.box, rest);
+                parts.swap(rest);
+            }
+        }
+        damage.insert(damage.end(), parts.begin(), parts.end());
+    }
+    _pending.clear();
+}
+
+void RenderTree::findCovers(Painter& painter, const PixelBox& frame) {
+    std::unordered_map<const RenderNode*, int> none;
+    int order = 0;
+    _covers.clear();
+    collectCovers(painter, _root, true, frame, order, none);
+}
+
+const RenderNode* RenderTree::coverOf(const PixelBox& clip) const {
+    for (auto c = _covers.rbegin(); c != _covers.rend(); ++c)
+        if (c->box.intersected(clip) == clip) return c->node;
+    return nullptr;
+}
+
+void RenderTree::markMoved(RenderNode& n) {
+    n.movedIn = _generation;
+    for (auto& c : n.children)
+        markMoved(*c);
+}
+
+PixelBox RenderTree::coverBox(Painter& p, const RenderNode& n) const {
+    const auto& content = static_cast<const Shape*>(n.object)->content();
+    if (!content) return {};
+    PixelBox best;
+    p.setTransform(n.world);
+    for (const ShapeGraphic& g : content->graphics) {
+        if (!isPainted(g.fill)) continue;
+        // A part drawn later paints over the opaque one, which already hid what lies below.
+        const PixelBox b = p.opaqueFillBox(g.path, g.fillRule, g.fill);
+        if (b.area() > best.area()) best = b;
+    }
+    return best;
+}
+
+void RenderTree::collectCovers(Painter& p, const RenderNode& n, bool straight, const PixelBox& frame,
+                               int& order, std::unordered_map<const RenderNode*, int>& ends) {
+    if (!n.drawn) return;
+    ++order;
+    if (n.kind == Kind::Container) {
+        // Inside a layer a fill hides only what the layer holds, not the picture below it.
+        const bool inner = straight && !n.mask && n.glows.empty() && n.alpha >= 1;
+        for (const auto& c : n.children)
+            collectCovers(p, *c, inner, frame, order, ends);
+    } else if (straight && n.kind == Kind::Shape && n.alpha >= 1 && !n.mask && n.glows.empty() &&
+               // Only large fills: looking one up costs more than drawing what a small one hides.
+               2 * n.region.width() >= frame.width() && 16 * n.region.area() >= frame.area()) {
+        if (const PixelBox box = coverBox(p, n).intersected(frame); !box.empty())
+            _covers.push_back({&n, box, order, n.changedIn != _generation && n.movedIn != _generation});
+    }
+    if (auto it = ends.find(&n); it != ends.end()) it->second = order;
+}
+
+void RenderTree::updateRecords() {
+    _pending.clear();
+    _covers.clear();
+    ++_generation;
     _visited = 0;
     // A mask that moved or changed inside does not flag the object it masks; turn it into a change of that
     // object before the walk.
@@ -322,13 +427,12 @@ void RenderTree::update(std::vector<PixelBox>& damage) {
         if (root.asContainer()) {
             updateNode(_root, _rootToDevice, {}, Role::Root);
         } else {
-            addDamage(_root.region, {});
+            addDamage(_root.region, {}, nullptr);
             rebuild(_root, root, _rootToDevice, Role::Root);
-            addDamage(_root.region, {});
+            addDamage(_root.region, {}, nullptr);
         }
     }
     consumeMasks();
-    _damage = nullptr;
     checkInDebugBuilds();
 }
 
@@ -365,15 +469,15 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     if (!isRoot && (o.isDirty() || n.forceRebuild)) {
         const Change change = n.kind == Kind::Container ? ownChange(n, o) : Change::All;
         if (change == Change::All) {
-            addDamage(n.region, margin);
+            addDamage(n.region, margin, &n);
             rebuild(n, o, parentWorld, Role::Child);
-            addDamage(n.region, margin);
+            addDamage(n.region, margin, &n);
             return;
         }
         if (change == Change::Opacity) {
             // A new opacity alone changes the picture in place: nothing moves.
             n.alpha = o.alpha();
-            addDamage(n.region, margin);
+            addDamage(n.region, margin, &n);
         }
     }
     if (!n.drawn) {
@@ -393,8 +497,8 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     // they are drawn into is (see DamageBands.h): when the width changes, all of the layer is redrawn.
     const bool layered = !n.glows.empty() || n.mask || n.alpha < 1;
     if (layered && !isRoot && (n.content.x0 != contentBefore.x0 || n.content.x1 != contentBefore.x1)) {
-        addDamage(regionBefore, margin);
-        addDamage(n.region, margin);
+        addDamage(regionBefore, margin, &n);
+        addDamage(n.region, margin, &n);
     }
     consume(o, false);
 }
@@ -435,12 +539,12 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         } else {
             auto node = std::make_unique<RenderNode>();
             rebuild(*node, *child, n.world, Role::Child);
-            addDamage(node->region, margin);
+            addDamage(node->region, margin, node.get());
             n.children.push_back(std::move(node));
         }
     }
     for (const auto& gone : old)
-        if (gone) addDamage(gone->region, margin);
+        if (gone) addDamage(gone->region, margin, nullptr);
 
     // The longest run of children that kept their order among themselves looks the same; the others moved
     // in the stacking order and are redrawn, which covers wherever they overlap the rest.
@@ -452,8 +556,10 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         const std::vector<bool> stays = longestIncreasingRun(order);
         for (std::size_t i = 0; i < kept.size(); ++i) {
             if (stays[i]) continue;
-            addDamage(kept[i].before, margin);
-            addDamage(n.children[kept[i].newIndex]->region, margin);
+            RenderNode& moved = *n.children[kept[i].newIndex];
+            markMoved(moved);
+            addDamage(kept[i].before, margin, nullptr);
+            addDamage(moved.region, margin, nullptr);
         }
     }
 }
@@ -516,8 +622,11 @@ std::string RenderTree::validateNode(const RenderNode& n, const Matrix& parentWo
     return {};
 }
 
-void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame) const {
+void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame,
+                      const RenderNode* from) const {
+    _drawFrom = from;
     drawNode(painter, _root, clip, frame.united(clip));
+    _drawFrom = nullptr;
 }
 
 void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
@@ -525,6 +634,15 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     if (!n.drawn || !n.region.intersects(clip)) return;
     const bool masked = n.mask != nullptr;
     const bool glowing = !n.glows.empty();
+    if (_drawFrom) {
+        // Until the cover: only into the containers drawn straight onto the picture, which may hold it.
+        if (&n != _drawFrom) {
+            if (n.kind == Kind::Container && !masked && !glowing && n.alpha >= 1)
+                drawContent(p, n, clip, whole, 1);
+            return;
+        }
+        _drawFrom = nullptr;
+    }
     if (!masked && !glowing && (n.alpha >= 1 || !needsLayerForAlpha(n))) {
         drawContent(p, n, clip, whole, n.alpha);
         return;

@@ -14,11 +14,13 @@ namespace {
 // Rows closer than this are redrawn in one band: a pass over the tree costs about as much as that.
 constexpr int BAND_GAP = 24;
 
-// Draws the tree into a band of whole rows (see DamageBands for why whole rows).
+// Draws the tree into a band of whole rows (see DamageBands for why whole rows). Under a cover of the
+// whole band nothing needs drawing, not even the background.
 void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
               std::optional<std::uint32_t> background) {
-    painter.beginClip(band, background);
-    tree.draw(painter, band, painter.frameBox());
+    const RenderNode* cover = tree.coverOf(band);
+    painter.beginClip(band, cover ? std::nullopt : background);
+    tree.draw(painter, band, painter.frameBox(), cover);
     painter.endClip();
 }
 
@@ -77,6 +79,7 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     if (m.full || !m.tree || m.stage != &stage || !m.dirtyRegions) {
         m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume);
         m.tree->build();
+        m.tree->findCovers(*m.painter, m.whole());
         m.stage = &stage;
         m.full = false;
         m.stats.fullRedraw = true;
@@ -88,7 +91,7 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         return m.regions;
     }
     m.damage.clear();
-    m.tree->update(m.damage);
+    m.tree->update(m.damage, *m.painter, m.whole());
     m.stats.objectsVisited = m.tree->visited();
     for (const PixelBox& band : damageBands(m.damage, m.frame.width(), m.frame.height(), BAND_GAP)) {
         drawBand(*m.tree, *m.painter, band, m.background);

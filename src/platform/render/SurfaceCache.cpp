@@ -3,8 +3,11 @@
 #include "platform/render/CairoSurfaceCache.h"
 #include "platform/render/GradientFill.h"
 
+#include <algorithm>
 #include <bit>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace tav {
 
@@ -111,6 +114,40 @@ cairo_surface_t* makeGradient(const Paint& paint, const Matrix& toDevice, double
     return s;
 }
 
+// The largest box of full coverage (255) in an A8 piece over `box`: each row's run of full pixels (a row
+// counts only when they are one run), then the largest box of consecutive rows that share a run.
+PixelBox largestFullBox(cairo_surface_t* s, const PixelBox& box) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const int w = box.width(), h = box.height();
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(h), {0, 0});
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        int a = 0;
+        while (a < w && row[a] != 255)
+            ++a;
+        int b = a;
+        while (b < w && row[b] == 255)
+            ++b;
+        int rest = b;
+        while (rest < w && row[rest] != 255)
+            ++rest;
+        if (rest == w) runs[static_cast<std::size_t>(y)] = {a, b};
+    }
+    PixelBox best;
+    for (int top = 0; top < h; ++top) {
+        auto [x0, x1] = runs[static_cast<std::size_t>(top)];
+        for (int bottom = top; bottom < h && x1 > x0; ++bottom) {
+            x0 = std::max(x0, runs[static_cast<std::size_t>(bottom)].first);
+            x1 = std::min(x1, runs[static_cast<std::size_t>(bottom)].second);
+            const PixelBox candidate{box.x0 + x0, box.y0 + top, box.x0 + x1, box.y0 + bottom + 1};
+            if (candidate.area() > best.area()) best = candidate;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 void buildCairoPath(cairo_t* cr, const VectorPath& path) {
@@ -186,6 +223,13 @@ cairo_surface_t* SurfaceCache::Impl::gradient(const Paint& paint, const Matrix& 
     return remember(std::move(e));
 }
 
+PixelBox SurfaceCache::Impl::fullCoverage(cairo_surface_t* coverage, const PixelBox& box) {
+    if (!coverage) return {};
+    auto [it, added] = fullBoxes.try_emplace(coverage);
+    if (added) it->second = largestFullBox(coverage, box);
+    return it->second;
+}
+
 cairo_surface_t* SurfaceCache::Impl::remember(Entry entry) {
     // A piece is kept from the second time it is asked for: what moves every frame (a bobbing doll, a
     // scaling twinkle) then does not push out what stays, and what loops is kept on its second round.
@@ -211,13 +255,16 @@ void SurfaceCache::Impl::drop(Entries::iterator it) {
             break;
         }
     bytes -= it->bytes;
+    fullBoxes.erase(it->surface);
     if (it->surface) cairo_surface_destroy(it->surface);
     entries.erase(it);
 }
 
 void SurfaceCache::Impl::dropTransient() {
-    for (cairo_surface_t* s : transient)
+    for (cairo_surface_t* s : transient) {
+        fullBoxes.erase(s);
         if (s) cairo_surface_destroy(s);
+    }
     transient.clear();
 }
 

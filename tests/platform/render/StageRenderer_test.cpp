@@ -239,6 +239,56 @@ TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) 
     }
 }
 
+// A wide opaque panel hides what lies below it: a change there redraws nothing, unless the panel itself
+// changes too, or the change comes above it.
+TEST_F(StageRendererTest, AChangeHiddenUnderAnOpaquePanelRedrawsOnlyWhatShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Container& scene, Shape& under, Shape& panel, Shape& over)> change;
+        long long redrawnRows; ///< output rows redrawn
+    };
+    const std::vector<Case> cases = {
+        {"under it", [](Container&, Shape& u, Shape&, Shape&) { u.setX(u.x() + 7); }, 0},
+        {"under it and partly out", [](Container&, Shape& u, Shape&, Shape&) { u.setY(u.y() - 40); }, -1},
+        {"under it while it moves away",
+         [](Container&, Shape& u, Shape& p, Shape&) {
+             u.setX(u.x() + 7);
+             p.setX(p.x() + 3);
+         },
+         -1},
+        {"under it while it fades",
+         [](Container&, Shape& u, Shape& p, Shape&) {
+             u.setX(u.x() + 7);
+             p.setAlpha(0.5);
+         },
+         -1},
+        {"raised above it",
+         [](Container& c, Shape& u, Shape&, Shape&) { c.setChildIndex(&u, c.numChildren() - 1); }, -1},
+        {"over it", [](Container&, Shape&, Shape&, Shape& o) { o.setX(o.x() + 5); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage local{200, 150, 30};
+        StageRenderer r{200, 150, 300, 200};
+        auto under = rectShape(60, 70, 40, 20, Color{0xFF0000, 1});
+        auto panel = rectShape(0, 50, 200, 60,
+                               LinearGradient{{0, 50}, {0, 110}, {{0, {0x2040A0, 1}}, {1, {0x80C0FF, 1}}}});
+        auto over = rectShape(120, 75, 30, 20, Color{0x00FF00, 0.6});
+        auto scene = group({under, panel, over});
+        local.addChild(scene);
+        r.render(local);
+        c.change(*scene, *under, *panel, *over);
+        r.render(local);
+        const long long rows = r.lastFrame().pixelsRedrawn / 300;
+        if (c.redrawnRows >= 0)
+            EXPECT_EQ(rows, c.redrawnRows);
+        else
+            EXPECT_GT(rows, 0);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_EQ(r.validateRecords(), "");
+    }
+}
+
 // Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
 TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     std::mt19937 rng(20240611);
@@ -298,6 +348,14 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 pool.push_back(s);
             }
             o = c;
+        } else if (chance(0.12)) {
+            // A wide opaque panel: it hides what lies below it, which then need not be drawn.
+            const auto rgb = static_cast<std::uint32_t>(rng() & 0xFFFFFF);
+            Paint fill = Color{rgb, 1};
+            if (chance(0.4))
+                fill = LinearGradient{{0, 0}, {0, 60}, {{0, {rgb, 1}}, {1, {~rgb & 0xFFFFFF, 1}}}};
+            o = rectShape(0, 0, uniform(100, 220), uniform(30, 90), fill);
+            o->setPosition(uniform(-30, 60), uniform(-20, 120));
         } else if (chance(0.1)) {
             TextStyle style;
             style.size = uniform(8, 20);
