@@ -351,12 +351,13 @@ void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, doub
 
 PixelBox CairoPainter::opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) {
     if (path.empty() || !_impl->transformUsable || !isOpaque(paint)) return {};
-    // The same pieces fillPath composites, so the answer holds for exactly what it draws.
+    // The same pieces fillPath composites, so the answer holds for exactly what it draws. Only pieces
+    // already kept are asked: making one here would cost more than drawing what it hides.
     const Matrix& t = _impl->transform;
     const PixelBox box = PixelBox::covering(t.applyRect(path.bounds())).intersected(_impl->whole());
     SurfaceCache::Impl& pieces = _impl->cache->impl();
-    if (isGradient(paint) && !pieces.gradient(paint, t, 1.0, box)) return {};
-    return pieces.fullCoverage(pieces.coverage(path, t, CoverageSpec::fill(rule), box), box);
+    if (isGradient(paint) && !pieces.gradient(paint, t, 1.0, box, false)) return {};
+    return pieces.fullCoverage(pieces.coverage(path, t, CoverageSpec::fill(rule), box, false), box);
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {

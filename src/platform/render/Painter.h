@@ -29,7 +29,8 @@ class Painter {
     virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
 
     /// The largest box of device pixels where a fill of the path with the paint (at full opacity, straight
-    /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none.
+    /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none (or
+    /// when the backend cannot tell cheaply).
     virtual PixelBox opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) = 0;
 
     /// Opens a transparent layer over `bounds` (device pixels); drawing goes into it, clipped to it.

@@ -138,7 +138,9 @@ PixelBox largestFullBox(cairo_surface_t* s, const PixelBox& box) {
     PixelBox best;
     for (int top = 0; top < h; ++top) {
         auto [x0, x1] = runs[static_cast<std::size_t>(top)];
-        for (int bottom = top; bottom < h && x1 > x0; ++bottom) {
+        // Rows further down can only narrow the run: stop once no box from this row can be larger.
+        for (int bottom = top; bottom<h&& static_cast<long long>(h - top) * (x1 - x0)> best.area();
+             ++bottom) {
             x0 = std::max(x0, runs[static_cast<std::size_t>(bottom)].first);
             x1 = std::min(x1, runs[static_cast<std::size_t>(bottom)].second);
             const PixelBox candidate{box.x0 + x0, box.y0 + top, box.x0 + x1, box.y0 + bottom + 1};
@@ -184,15 +186,19 @@ void buildCairoPath(cairo_t* cr, const VectorPath& path) {
 }
 
 cairo_surface_t* SurfaceCache::Impl::coverage(const VectorPath& path, const Matrix& toDevice,
-                                              const CoverageSpec& spec, const PixelBox& box) {
+                                              const CoverageSpec& spec, const PixelBox& box, bool make) {
     if (box.empty()) return nullptr;
     std::uint64_t h = mix(mix(mix(path.contentHash(), toDevice), box), static_cast<std::uint64_t>(spec.mode));
     if (spec.mode == CoverageSpec::Mode::Stroke) h = mix(mix(h, spec.width), spec.miterLimit);
-    if (auto found = lookUp(h, [&](const Entry& e) {
-            return !e.isGradient && e.spec == spec && e.toDevice == toDevice && e.box == box &&
-                   e.path.commands() == path.commands();
-        }))
+    if (auto found = lookUp(
+            h,
+            [&](const Entry& e) {
+                return !e.isGradient && e.spec == spec && e.toDevice == toDevice && e.box == box &&
+                       e.path.commands() == path.commands();
+            },
+            make))
         return *found;
+    if (!make) return nullptr;
     Entry e;
     e.hash = h;
     e.path = path;
@@ -204,14 +210,18 @@ cairo_surface_t* SurfaceCache::Impl::coverage(const VectorPath& path, const Matr
 }
 
 cairo_surface_t* SurfaceCache::Impl::gradient(const Paint& paint, const Matrix& toDevice, double opacity,
-                                              const PixelBox& box) {
+                                              const PixelBox& box, bool make) {
     if (box.empty()) return nullptr;
     const std::uint64_t h = mix(mix(mix(mix(gradientHash(paint), toDevice), box), opacity), std::uint64_t{1});
-    if (auto found = lookUp(h, [&](const Entry& e) {
-            return e.isGradient && e.opacity == opacity && e.toDevice == toDevice && e.box == box &&
-                   e.paint == paint;
-        }))
+    if (auto found = lookUp(
+            h,
+            [&](const Entry& e) {
+                return e.isGradient && e.opacity == opacity && e.toDevice == toDevice && e.box == box &&
+                       e.paint == paint;
+            },
+            make))
         return *found;
+    if (!make) return nullptr;
     Entry e;
     e.hash = h;
     e.isGradient = true;

@@ -277,6 +277,9 @@ TEST_F(StageRendererTest, AChangeHiddenUnderAnOpaquePanelRedrawsOnlyWhatShows) {
         auto scene = group({under, panel, over});
         local.addChild(scene);
         r.render(local);
+        // The renderer keeps a piece of drawing from its second use, and looks for covers among those kept.
+        r.invalidateAll();
+        r.render(local);
         c.change(*scene, *under, *panel, *over);
         r.render(local);
         const long long rows = r.lastFrame().pixelsRedrawn / 300;
