@@ -5,6 +5,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Text.h"
 #include "platform/render/Painter.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/render/SurfaceCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,8 +180,9 @@ RenderNode::~RenderNode() {
 }
 
 RenderTree::RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX,
-                       double filterScaleY, DirtyFlags flags)
-    : _rootToDevice(rootToDevice), _filterScaleX(filterScaleX), _filterScaleY(filterScaleY), _flags(flags) {
+                       double filterScaleY, DirtyFlags flags, std::shared_ptr<SurfaceCache> cache)
+    : _rootToDevice(rootToDevice), _filterScaleX(filterScaleX), _filterScaleY(filterScaleY), _flags(flags),
+      _cache(std::move(cache)) {
     _root.object = &root;
 }
 
@@ -205,11 +208,14 @@ Matrix RenderTree::maskWorldOf(const DisplayObject& mask) const {
 void RenderTree::consume(DisplayObject& o, bool deep) {
     if (_flags == DirtyFlags::Keep) return;
     o.clearDirty();
-    // A mask's whole subtree is cleared, so that any later change inside it flags the mask itself again.
+    // A mask's or a picture's whole subtree is cleared, so that any later change inside it flags the object
+    // itself again. Pictures kept of objects inside no longer know whether they show them as they are.
     if (deep)
         if (Container* c = o.asContainer())
-            for (const auto& child : c->children())
+            for (const auto& child : c->children()) {
+                if (_cache) _cache->dropPicture(child.get());
                 consume(*child, true);
+            }
 }
 
 void RenderTree::setMasked(RenderNode& n, bool masked) {
@@ -225,6 +231,22 @@ void RenderTree::setMasked(RenderNode& n, bool masked) {
 void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, Role role) {
     const bool isRoot = role == Role::Root;
     ++_visited;
+    // A picture still shows the content when only the object's own settings changed since it was made.
+    std::shared_ptr<const BitmapData> picture;
+    PixelBox pictureBox = n.pictureBox;
+    if (n.fromPicture && n.object == &o && !o.hasDirtyDescendant()) picture = std::move(n.picture);
+    if (_cache && o.cacheAsBitmap()) {
+        const SurfaceCache::Picture* kept = _cache->picture(&o, _filterScaleX, _filterScaleY);
+        if (o.hasDirtyDescendant() && _flags == DirtyFlags::Consume) {
+            _cache->dropPicture(&o);
+        } else if (!picture && kept && !o.hasDirtyDescendant()) {
+            picture = kept->pixels;
+            pictureBox = kept->box;
+        }
+    }
+    n.picture.reset();
+    n.fromPicture = false;
+    n.pictureBox = {};
     n.children.clear();
     setMasked(n, false);
     n.object = &o;
@@ -272,7 +294,21 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
             setMasked(n, true);
         }
     }
-    if (const Container* c = o.asContainer()) {
+    if (drawnFromPicture(n, o, role)) {
+        n.fromPicture = true;
+        consume(o, true); // nothing inside is recorded, so nothing inside may stay flagged
+        if (picture) {
+            n.picture = std::move(picture);
+            n.pictureBox = pictureBox;
+        } else {
+            RenderTree content(o, pictureFrame(), _filterScaleX, _filterScaleY, DirtyFlags::Keep);
+            content.build();
+            n.pictureBox = content.region();
+        }
+        n.content = pictureContent(n);
+    } else if (const Container* c = o.asContainer()) {
+        // Changes inside are now seen without the picture: it would not know of them.
+        if (_cache && _flags == DirtyFlags::Consume) _cache->dropPicture(&o);
         n.children.reserve(c->children().size());
         for (const auto& child : c->children()) {
             auto node = std::make_unique<RenderNode>();
@@ -290,7 +326,7 @@ void RenderTree::computeRegion(RenderNode& n) const {
         n.content = n.region = {};
         return;
     }
-    if (n.kind == Kind::Container) {
+    if (n.kind == Kind::Container && !n.fromPicture) {
         n.content = {};
         for (const auto& c : n.children)
             n.content = n.content.united(c->region);
@@ -363,6 +399,49 @@ const RenderNode* RenderTree::coverOf(const PixelBox& clip) const {
     for (auto c = _covers.rbegin(); c != _covers.rend(); ++c)
         if (c->box.intersected(clip) == clip) return c->node;
     return nullptr;
+}
+
+namespace {
+// Whether anything inside is masked: its mask may be outside, and a change of it would not reach the
+// picture.
+bool masksInside(const DisplayObject& o) {
+    if (const Container* c = o.asContainer())
+        for (const auto& child : c->children())
+            if (child->mask() || masksInside(*child)) return true;
+    return false;
+}
+} // namespace
+
+bool RenderTree::drawnFromPicture(const RenderNode& n, const DisplayObject& o, Role role) const {
+    return role == Role::Child && n.drawn && o.cacheAsBitmap() && o.asContainer() && !n.mask &&
+           n.glows.empty() && !masksInside(o);
+}
+
+Matrix RenderTree::pictureToDevice(const RenderNode& n) const {
+    return n.world * pictureFrame().inverted() * Matrix::translation(n.pictureBox.x0, n.pictureBox.y0);
+}
+
+PixelBox RenderTree::pictureContent(const RenderNode& n) const {
+    if (n.pictureBox.empty() || !n.world.usable()) return {};
+    const Rect picture{0, 0, double(n.pictureBox.width()), double(n.pictureBox.height())};
+    return PixelBox::covering(pictureToDevice(n).applyRect(picture));
+}
+
+void RenderTree::drawPicture(Painter& p, const RenderNode& n, double opacity) const {
+    if (n.pictureBox.empty()) return;
+    if (!n.picture) {
+        // Made with a cache of its own: its pieces are drawn once, and would only crowd the frame's.
+        auto picture = std::make_shared<BitmapData>(n.pictureBox.width(), n.pictureBox.height());
+        drawTreeInto(*n.object, *picture,
+                     Matrix::translation(-n.pictureBox.x0, -n.pictureBox.y0) * pictureFrame(), _filterScaleX,
+                     _filterScaleY);
+        n.picture = std::move(picture);
+        // Kept only while no change of the content is pending, which a renderer would not have seen yet.
+        if (_cache && n.hasRef && !n.object->hasDirtyDescendant())
+            _cache->keepPicture(n.object, {n.ref, _filterScaleX, _filterScaleY, n.pictureBox, n.picture});
+    }
+    p.setTransform(pictureToDevice(n));
+    p.drawBitmap(*n.picture, true, opacity);
 }
 
 void RenderTree::markMoved(RenderNode& n) {
@@ -466,6 +545,13 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     const bool isRoot = role == Role::Root;
     ++_visited;
     DisplayObject& o = *n.object;
+    if (!isRoot && (n.fromPicture || o.cacheAsBitmap())) {
+        // A picture is remade, or placed anew, as a whole (rebuild keeps it when its content is the same).
+        addDamage(n.region, margin, &n);
+        rebuild(n, o, parentWorld, Role::Child);
+        addDamage(n.region, margin, &n);
+        return;
+    }
     if (!isRoot && (o.isDirty() || n.forceRebuild)) {
         const Change change = n.kind == Kind::Container ? ownChange(n, o) : Change::All;
         if (change == Change::All) {
@@ -600,8 +686,13 @@ std::string RenderTree::validateNode(const RenderNode& n, const Matrix& parentWo
         if (!n.children.empty() || !n.region.empty()) return who + "not drawn but has children or pixels";
         return {};
     }
+    if (n.fromPicture != drawnFromPicture(n, o, role))
+        return who + "drawn from a picture or not against its settings";
     PixelBox content = n.content;
-    if (const Container* c = o.asContainer()) {
+    if (n.fromPicture) {
+        if (!n.children.empty()) return who + "drawn from a picture but records children";
+        if (!(n.content == pictureContent(n))) return who + "content is not what its picture covers";
+    } else if (const Container* c = o.asContainer()) {
         if (n.children.size() != c->children().size()) return who + "records a different number of children";
         content = {};
         for (std::size_t i = 0; i < n.children.size(); ++i) {
@@ -637,11 +728,15 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     if (_drawFrom) {
         // Until the cover: only into the containers drawn straight onto the picture, which may hold it.
         if (&n != _drawFrom) {
-            if (n.kind == Kind::Container && !masked && !glowing && n.alpha >= 1)
+            if (n.kind == Kind::Container && !n.fromPicture && !masked && !glowing && n.alpha >= 1)
                 drawContent(p, n, clip, whole, 1);
             return;
         }
         _drawFrom = nullptr;
+    }
+    if (n.fromPicture) {
+        drawPicture(p, n, n.alpha);
+        return;
     }
     if (!masked && !glowing && (n.alpha >= 1 || !needsLayerForAlpha(n))) {
         drawContent(p, n, clip, whole, n.alpha);

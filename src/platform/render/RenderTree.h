@@ -15,8 +15,10 @@
 
 namespace tav {
 
+class BitmapData;
 class Painter;
 class RenderTree;
+class SurfaceCache;
 
 /// One object as last drawn. Objects that are not drawn (hidden, fully transparent, serving as a mask)
 /// keep a node without children, so their subtree costs nothing.
@@ -51,7 +53,14 @@ struct RenderNode {
     PixelBox content; ///< what it or its children draw, before its own glow and mask
     PixelBox region;  ///< everything it shows
     std::vector<std::unique_ptr<RenderNode>> children;
-    RenderTree* tree = nullptr;  ///< set while the node is listed as masked
+    RenderTree* tree = nullptr; ///< set while the node is listed as masked
+    /// A container cached as a bitmap is drawn from a picture of its content, made at the tree's filter
+    /// scales without its own placement and then placed by its device transform, so that moving, scaling
+    /// or turning it draws no vector again. Its children are not recorded.
+    bool fromPicture = false;
+    PixelBox pictureBox; ///< what the content covers in the picture's frame (see RenderTree::pictureFrame)
+    mutable std::shared_ptr<const BitmapData> picture; ///< drawn when first needed
+
     std::uint64_t changedIn = 0; ///< the tree's last build or update that recorded it afresh
     std::uint64_t movedIn = 0;   ///< ... that moved it (or an ancestor) in the stacking order
 };
@@ -65,7 +74,7 @@ class RenderTree {
     /// `rootToDevice` places the root's own coordinates (its own transform is not applied, nor its opacity,
     /// visibility, mask or filters); glow sizes are multiplied by the filter scales.
     RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX, double filterScaleY,
-               DirtyFlags flags);
+               DirtyFlags flags, std::shared_ptr<SurfaceCache> cache = nullptr);
     ~RenderTree();
     RenderTree(const RenderTree&) = delete;
     RenderTree& operator=(const RenderTree&) = delete;
@@ -127,6 +136,14 @@ class RenderTree {
     void collectCovers(Painter& p, const RenderNode& n, bool straight, const PixelBox& frame, int& order,
                        std::unordered_map<const RenderNode*, int>& ends);
     PixelBox coverBox(Painter& p, const RenderNode& n) const;
+    /// Whether the object, recorded with its settings in `n`, is drawn from a picture.
+    bool drawnFromPicture(const RenderNode& n, const DisplayObject& o, Role role) const;
+    /// From the content's own coordinates to the picture's pixels (before its box's offset).
+    Matrix pictureFrame() const { return Matrix::scaling(_filterScaleX, _filterScaleY); }
+    /// From the picture's pixels to device pixels.
+    Matrix pictureToDevice(const RenderNode& n) const;
+    PixelBox pictureContent(const RenderNode& n) const;
+    void drawPicture(Painter& p, const RenderNode& n, double opacity) const;
     Matrix maskWorldOf(const DisplayObject& mask) const;
     // `whole` is what `clip` is when the whole frame is drawn.
     void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const;
@@ -152,6 +169,7 @@ class RenderTree {
     };
     std::vector<Cover> _covers; ///< in drawing order
     mutable const RenderNode* _drawFrom = nullptr;
+    std::shared_ptr<SurfaceCache> _cache; ///< where pictures are kept between trees; may be null
     std::uint64_t _generation = 0;
     std::size_t _visited = 0;
 };

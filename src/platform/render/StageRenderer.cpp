@@ -77,7 +77,8 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     m.stats = {};
     const Matrix toOutput = stageToOutput(m.stageWidth, m.stageHeight, m.frame.width(), m.frame.height());
     if (m.full || !m.tree || m.stage != &stage || !m.dirtyRegions) {
-        m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume);
+        m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume,
+                                              m.cache);
         m.tree->build();
         m.tree->findCovers(*m.painter, m.whole());
         m.stage = &stage;
@@ -115,7 +116,7 @@ void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToD
                   double filterScaleY, std::optional<std::uint32_t> backgroundArgb,
                   const std::shared_ptr<SurfaceCache>& cache) {
     if (target.width() <= 0 || target.height() <= 0) return;
-    RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep);
+    RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep, cache);
     tree.build();
     CairoPainter painter(target, cache);
     drawBand(tree, painter, painter.frameBox(), backgroundArgb);

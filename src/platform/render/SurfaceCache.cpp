@@ -296,13 +296,36 @@ SurfaceCache::~SurfaceCache() = default;
 
 void SurfaceCache::trim() {
     _impl->trim();
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.of.expired(); });
 }
 void SurfaceCache::clear() {
     _impl->clear();
+    _pictures.clear();
+}
+
+const SurfaceCache::Picture* SurfaceCache::picture(const DisplayObject* object, double scaleX,
+                                                   double scaleY) const {
+    auto it = _pictures.find(object);
+    if (it == _pictures.end() || it->second.scaleX != scaleX || it->second.scaleY != scaleY ||
+        it->second.of.lock().get() != object)
+        return nullptr;
+    return &it->second;
+}
+
+void SurfaceCache::keepPicture(const DisplayObject* object, Picture picture) {
+    _pictures[object] = std::move(picture);
+}
+
+void SurfaceCache::dropPicture(const DisplayObject* object) {
+    _pictures.erase(object);
 }
 
 SurfaceCache::Stats SurfaceCache::stats() const {
-    return {_impl->entries.size(), _impl->bytes, _impl->hits, _impl->misses};
+    std::size_t pictureBytes = 0;
+    for (const auto& [object, p] : _pictures)
+        pictureBytes += static_cast<std::size_t>(p.box.area()) * 4;
+    return {_impl->entries.size() + _pictures.size(), _impl->bytes + pictureBytes, _impl->hits,
+            _impl->misses};
 }
 
 } // namespace tav

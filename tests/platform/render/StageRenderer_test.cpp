@@ -292,6 +292,70 @@ TEST_F(StageRendererTest, AChangeHiddenUnderAnOpaquePanelRedrawsOnlyWhatShows) {
     }
 }
 
+// A container cached as a bitmap is drawn from a picture of its content: placing it anew draws no
+// vector, and every frame still equals a full picture, which draws from a picture too.
+TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
+    struct Case {
+        const char* name;
+        std::function<void(Container& doll, Shape& part)> change;
+    };
+    const std::vector<Case> cases = {
+        {"squashed", [](Container& d, Shape&) { d.setScaleY(0.93); }},
+        {"turned and moved by a fraction",
+         [](Container& d, Shape&) {
+             d.setRotation(3);
+             d.setPosition(d.x() + 0.4, d.y() - 1.7);
+         }},
+        {"faded", [](Container& d, Shape&) { d.setAlpha(0.6); }},
+        {"a part inside moved", [](Container&, Shape& p) { p.setX(p.x() + 6); }},
+        {"a part inside recoloured",
+         [](Container&, Shape& p) {
+             p.clear();
+             p.addGraphic(
+                 ShapeGraphic{VectorPath::rect(0, 0, 20, 12), Color{0x00FF00, 1}, FillRule::NonZero, {}});
+         }},
+        {"no longer cached", [](Container& d, Shape&) { d.setCacheAsBitmap(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage local{200, 150, 30};
+        StageRenderer r{200, 150, 300, 200};
+        auto part = rectShape(0, 0, 20, 12, Color{0xFF0000, 1});
+        part->setPosition(10, 30);
+        auto doll = group({filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1}), part});
+        doll->setPosition(60, 40);
+        doll->setCacheAsBitmap(true);
+        local.addChild(rectShape(0, 0, 200, 150, Color{0xF0E0D0, 1}));
+        local.addChild(doll);
+        r.render(local);
+        c.change(*doll, *part);
+        r.render(local);
+        EXPECT_FALSE(r.lastFrame().fullRedraw);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_EQ(r.validateRecords(), "");
+        // A full redraw places the picture the frames kept, if it still shows the content.
+        r.invalidateAll();
+        r.render(local);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+    }
+}
+
+// A mask whose object is gone masks nothing any more, and shows as itself again.
+TEST_F(StageRendererTest, AMaskWhoseObjectIsDestroyedIsDrawnAgain) {
+    auto mask = rectShape(20, 20, 60, 40, Color{0x0000FF, 1});
+    stage.addChild(mask);
+    {
+        auto masked = rectShape(0, 0, 200, 150, Color{0xFF0000, 1});
+        masked->setMask(mask);
+        stage.addChild(masked);
+        renderer.render(stage);
+        stage.removeChild(masked.get());
+    }
+    renderer.render(stage);
+    EXPECT_EQ(renderer.frame().pixel(75, 50), BLUE);
+    EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+}
+
 // Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
 TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     std::mt19937 rng(20240611);
@@ -385,7 +449,7 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
         std::ostringstream ops;
         for (int op = 0, n = 1 + static_cast<int>(rng() % 3); op < n; ++op) {
             auto o = randomObject(false);
-            const int kind = static_cast<int>(rng() % 13);
+            const int kind = static_cast<int>(rng() % 14);
             ops << kind << " ";
             if (!o || kind == 0) {
                 addSomething();
@@ -452,6 +516,10 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 break;
             case 12:
                 if (auto* s = dynamic_cast<Shape*>(o.get())) s->clear();
+                break;
+            case 13:
+                // A container drawn from a picture of its content, or no longer.
+                if (o->asContainer()) o->setCacheAsBitmap(!o->cacheAsBitmap());
                 break;
             }
         }
