@@ -349,15 +349,19 @@ void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, doub
     _impl->paintCoverage(cr, path, CoverageSpec::stroke(stroke), stroke.paint, opacity, box);
 }
 
-PixelBox CairoPainter::opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) {
-    if (path.empty() || !_impl->transformUsable || !isOpaque(paint)) return {};
+std::optional<PixelBox> CairoPainter::opaqueFillBox(const VectorPath& path, FillRule rule,
+                                                    const Paint& paint) {
+    if (path.empty() || !_impl->transformUsable || !isOpaque(paint)) return PixelBox{};
     // The same pieces fillPath composites, so the answer holds for exactly what it draws. Only pieces
     // already kept are asked: making one here would cost more than drawing what it hides.
     const Matrix& t = _impl->transform;
     const PixelBox box = PixelBox::covering(t.applyRect(path.bounds())).intersected(_impl->whole());
     SurfaceCache::Impl& pieces = _impl->cache->impl();
-    if (isGradient(paint) && !pieces.gradient(paint, t, 1.0, box, false)) return {};
-    return pieces.fullCoverage(pieces.coverage(path, t, CoverageSpec::fill(rule), box, false), box);
+    if (box.empty()) return PixelBox{};
+    if (isGradient(paint) && !pieces.gradient(paint, t, 1.0, box, false)) return std::nullopt;
+    cairo_surface_t* coverage = pieces.coverage(path, t, CoverageSpec::fill(rule), box, false);
+    if (!coverage) return std::nullopt;
+    return pieces.fullCoverage(coverage, box);
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {

@@ -8,6 +8,8 @@
 #include "platform/display/VectorPath.h"
 #include "platform/render/PixelBox.h"
 
+#include <optional>
+
 namespace tav {
 
 class BitmapData;
@@ -29,9 +31,10 @@ class Painter {
     virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
 
     /// The largest box of device pixels where a fill of the path with the paint (at full opacity, straight
-    /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none (or
-    /// when the backend cannot tell cheaply).
-    virtual PixelBox opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) = 0;
+    /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none, and
+    /// nothing when the backend cannot tell cheaply yet.
+    virtual std::optional<PixelBox> opaqueFillBox(const VectorPath& path, FillRule rule,
+                                                  const Paint& paint) = 0;
 
     /// Opens a transparent layer over `bounds` (device pixels); drawing goes into it, clipped to it.
     /// `whole` is what the layer covers when the whole picture is drawn (it holds `bounds`).

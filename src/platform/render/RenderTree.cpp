@@ -259,6 +259,7 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     n.isMask = o.maskedObject() != nullptr;
     n.forceRebuild = false;
     n.changedIn = _generation;
+    n.hides.reset();
     n.glows.clear();
     n.reach = {};
     n.mask = nullptr;
@@ -450,16 +451,17 @@ void RenderTree::markMoved(RenderNode& n) {
         markMoved(*c);
 }
 
-PixelBox RenderTree::coverBox(Painter& p, const RenderNode& n) const {
+std::optional<PixelBox> RenderTree::coverBox(Painter& p, const RenderNode& n) const {
     const auto& content = static_cast<const Shape*>(n.object)->content();
-    if (!content) return {};
+    if (!content) return PixelBox{};
     PixelBox best;
     p.setTransform(n.world);
     for (const ShapeGraphic& g : content->graphics) {
         if (!isPainted(g.fill)) continue;
         // A part drawn later paints over the opaque one, which already hid what lies below.
-        const PixelBox b = p.opaqueFillBox(g.path, g.fillRule, g.fill);
-        if (b.area() > best.area()) best = b;
+        const std::optional<PixelBox> b = p.opaqueFillBox(g.path, g.fillRule, g.fill);
+        if (!b) return std::nullopt;
+        if (b->area() > best.area()) best = *b;
     }
     return best;
 }
@@ -476,7 +478,9 @@ void RenderTree::collectCovers(Painter& p, const RenderNode& n, bool straight, c
     } else if (straight && n.kind == Kind::Shape && n.alpha >= 1 && !n.mask && n.glows.empty() &&
                // Only large fills: looking one up costs more than drawing what a small one hides.
                2 * n.region.width() >= frame.width() && 16 * n.region.area() >= frame.area()) {
-        if (const PixelBox box = coverBox(p, n).intersected(frame); !box.empty())
+        // Worked out once per record: it depends only on the shape and its device transform.
+        if (!n.hides) n.hides = coverBox(p, n);
+        if (const PixelBox box = n.hides ? n.hides->intersected(frame) : PixelBox{}; !box.empty())
             _covers.push_back({&n, box, order, n.changedIn != _generation && n.movedIn != _generation});
     }
     if (auto it = ends.find(&n); it != ends.end()) it->second = order;

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,6 +61,9 @@ struct RenderNode {
     bool fromPicture = false;
     PixelBox pictureBox; ///< what the content covers in the picture's frame (see RenderTree::pictureFrame)
     mutable std::shared_ptr<const BitmapData> picture; ///< drawn when first needed
+
+    /// What it hides when drawn straight onto the picture (a large opaque fill), once known.
+    mutable std::optional<PixelBox> hides;
 
     std::uint64_t changedIn = 0; ///< the tree's last build or update that recorded it afresh
     std::uint64_t movedIn = 0;   ///< ... that moved it (or an ancestor) in the stacking order
@@ -135,7 +139,7 @@ class RenderTree {
     void markMoved(RenderNode& n);
     void collectCovers(Painter& p, const RenderNode& n, bool straight, const PixelBox& frame, int& order,
                        std::unordered_map<const RenderNode*, int>& ends);
-    PixelBox coverBox(Painter& p, const RenderNode& n) const;
+    std::optional<PixelBox> coverBox(Painter& p, const RenderNode& n) const;
     /// Whether the object, recorded with its settings in `n`, is drawn from a picture.
     bool drawnFromPicture(const RenderNode& n, const DisplayObject& o, Role role) const;
     /// From the content's own coordinates to the picture's pixels (before its box's offset).

@@ -17,8 +17,9 @@ class DisplayObject;
 
 class SurfaceCache {
   public:
-    /// Enough for every piece of a busy screen at 800x600 several times over.
-    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{32} << 20;
+    /// Enough for the pieces of every screen's steady frames at 800x600 (the title, the busiest, keeps
+    /// about 17 MB); the story's poses that only repeat a scene later are the ones let go.
+    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{24} << 20;
 
     explicit SurfaceCache(std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
     ~SurfaceCache();
