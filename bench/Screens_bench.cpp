@@ -3,6 +3,7 @@
 // first plays the same frames with every frame a full redraw, in the same run, and reports `vs_full`, how
 // many times cheaper its frames are than that, so the figure holds on a busy machine.
 #include "BenchGame.h"
+#include "app/ObjectPath.h"
 #include "platform/display/Clip.h"
 #include "platform/io/Jpeg.h"
 #include "platform/io/Picture.h"
@@ -17,8 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tav {
 namespace {
@@ -200,6 +204,83 @@ void BM_MakeupFullFrame(benchmark::State& state) {
     fullRedraw(state, g);
 }
 BENCHMARK(BM_MakeupFullFrame)->Unit(benchmark::kMillisecond);
+
+// The wardrobe after a choice: each step presses the next dress of the panel's first page, which dresses
+// the doll, starts a sparkle and moves the glow, then plays one frame (the game step plus the redraw). The
+// sparkle of the step before is taken away first, as it has played out by the time a player chooses again.
+void enterWardrobe(Game& g) {
+    g.root().level = 2;
+    g.root().gotoAndStop("levelselect");
+    g.root().Levelupfun();
+    g.frames(30); // the transition has ended
+}
+
+void BM_WardrobeFullFrame(benchmark::State& state) {
+    Game g;
+    enterWardrobe(g);
+    fullRedraw(state, g);
+}
+BENCHMARK(BM_WardrobeFullFrame)->Unit(benchmark::kMillisecond);
+
+/// Points where a press reaches each dress of the panel's first page.
+std::vector<Point> firstPageItems(Game& g) {
+    Container& panel = g.clip(g.clip(g.root(), "bg"), "panel");
+    std::vector<Point> items;
+    for (int n = 2; n <= 7; ++n) {
+        DisplayObject* item = panel.getChildByName("dress" + std::to_string(n));
+        std::optional<Point> p = item ? app::findTapPoint(g.runtime.stage(), *item) : std::nullopt;
+        if (!p) throw std::runtime_error("cannot press dress" + std::to_string(n));
+        items.push_back(*p);
+    }
+    return items;
+}
+
+void BM_WardrobeChoiceFrame(benchmark::State& state) {
+    Game g;
+    enterWardrobe(g);
+    Container& sparkles = g.clip(g.root(), "cont");
+    const std::vector<Point> items = firstPageItems(g);
+    std::size_t next = 0;
+    steadyFrames(state, g, 1, 24, [&] {
+        sparkles.removeChildren();
+        const Point p = items[next++ % items.size()];
+        g.runtime.queueInput({InputEvent::Kind::PointerDown, p, 0});
+        g.runtime.queueInput({InputEvent::Kind::PointerUp, p, 0});
+        g.frame();
+    });
+}
+BENCHMARK(BM_WardrobeChoiceFrame)->Unit(benchmark::kMillisecond);
+
+// The pointer moving from one dress of the panel to the next, one frame each: the one it leaves loses its
+// light, the one it reaches gains it.
+void BM_WardrobeHoverFrame(benchmark::State& state) {
+    Game g;
+    enterWardrobe(g);
+    const std::vector<Point> items = firstPageItems(g);
+    std::size_t next = 0;
+    steadyFrames(state, g, 1, 24, [&] {
+        g.runtime.queueInput({InputEvent::Kind::PointerMove, items[next++ % items.size()], 0});
+        g.frame();
+    });
+}
+BENCHMARK(BM_WardrobeHoverFrame)->Unit(benchmark::kMillisecond);
+
+// The camera's flash over the dressed doll, from the shutter to its last frame: one iteration plays the
+// whole flash (the saving of the show page is in Photo_bench.cpp).
+void BM_CameraFlashFrame(benchmark::State& state) {
+    Game g;
+    g.root().innerLevel = 1;
+    g.root().gotoAndStop("gamepage2");
+    g.root().Levelupfun();
+    g.frames(30); // the transition has ended
+    Clip& flash = g.clip(g.root(), "cflash");
+    constexpr int FRAMES = 19;
+    steadyFrames(state, g, FRAMES, 2, [&] {
+        flash.gotoAndPlay(2);
+        g.frames(FRAMES - 1);
+    });
+}
+BENCHMARK(BM_CameraFlashFrame)->Unit(benchmark::kMillisecond);
 
 // Saving the picture: the root drawn into an 800x600 picture on white, then the JPEG at quality 100.
 void BM_SaveRootAsJpeg(benchmark::State& state) {

@@ -1,7 +1,9 @@
 #include "shell/GameClasses.h"
 
+#include "dressup/DollLayers.h"
 #include "makeover/MakeupBrush.h"
 #include "makeover/MakeupLayers.h"
+#include "photo/FlashLight.h"
 #include "platform/display/ClassInfo.h"
 #include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
@@ -21,7 +23,9 @@ void registerGameClasses() {
     classes.add<Title2Animation>();
     classes.add<Lock>();
     classes.add<MakeupBrush>();
+    classes.add<FlashLight>();
     registerMakeupLayerClasses();
+    registerDollLayerClasses();
     promo::registerPromoClasses();
 }
 

@@ -5,7 +5,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import (alpha, circle, dark, dots, draw, ellipse,  # noqa: E402
-                    heart, line, linear, pair, radial, spline, star)
+                    heart, line, linear, radial, spline, star)
 from doll_body import WHITE  # noqa: E402
 from doll_hair import curl_ring, lobe  # noqa: E402
 
@@ -107,26 +107,10 @@ def acc_heart_pendant():
             draw(circle(-2, 202, 1.5), alpha(WHITE, 0.8))]
 
 
-def acc_choker():
-    return [draw(line([(-9, 172), (0, 174), (9, 172)]), None, "#2a1a3a", 4.5),
-            draw(pair([(2, 174), (6, 180)]), None, "#2a1a3a", 1.3),
-            draw(spline([(0, 175, 0), (5, 182), (0, 189, 0), (-5, 182)]), "#ff4f8e", "#8a1a4a", 1.2),
-            draw(circle(-1, 180, 1.2), WHITE)]
-
-
 def acc_star_chain():
     return [draw(necklace_arc(16, 179) + " " + necklace_arc(26, 180, 12), None, "#b8c0d8", 1.2),
             draw(" ".join(star(x, y, 4, 1.7) for x, y in [(-6, 193), (6, 193), (0, 206), (-9, 200), (9, 200)]),
                  "#eef2ff", "#8a94b8", 0.8)]
-
-
-def acc_bib():
-    beads = []
-    for row, (r, n, col) in enumerate([(14, 9, "#ff8ab8"), (19, 11, "#c9a6ff"), (24, 13, "#8fe0c8")]):
-        pts = [(-r * math.cos(math.pi * k / (n - 1)), 176 + r * 0.95 * math.sin(math.pi * k / (n - 1)))
-               for k in range(n)]
-        beads.append(draw(dots(pts, 2.6 - row * 0.2), col, dark(col, 0.35), 0.8))
-    return beads[::-1] + [draw(spline([(0, 196, 0), (6, 203), (0, 212, 0), (-6, 203)]), "#ffd66b", "#b88a10", 1)]
 
 
 def acc_sunglasses():
@@ -138,7 +122,7 @@ def acc_sunglasses():
             draw(ellipse(-25, 106, 3.5, 2) + " " + ellipse(16, 106, 3.5, 2), alpha(WHITE, 0.7))]
 
 
-HAND = (57, 334)
+HAND = (62.5, 331)  # the palm of the right hand, which holds the accessories of the hand
 
 
 def acc_handbag():
@@ -268,10 +252,34 @@ def squiggle(x, y):
     return line([(x - 12, y), (x - 6, y - 3), (x, y), (x + 6, y - 3), (x + 12, y)])
 
 
+def acc_satchel_strap():
+    """Bag 10: the strap of a satchel worn across the body; the satchel itself hangs before the hand, in the
+    front layer (doll_extras.front_bag)."""
+    strap = line([(-22, 190), (-6, 214), (20, 244), (44, 272), (64, 294)])
+    return [draw(strap, None, "#b0502a", 5.5), draw(strap, None, "#ffb38a", 2.6),
+            draw(circle(-20, 193, 3.2), "#ffd66b", "#a8701a", 1)]
+
+
+BAG_HAND = (-56, 331)  # the palm of the left hand, which holds bag 15
+
+
+def acc_held_bag():
+    """Bag 15: a round-handled bag hanging from the left hand (the fingers round its handle are `bhand`)."""
+    x, y = BAG_HAND
+    c = "#9a72d8"
+    return [draw(spline([(x - 12, y + 25), (x - 8, y + 4), (x, y - 1), (x + 8, y + 4), (x + 12, y + 25)],
+                        closed=False), None, "#5d3a9e", 3.2),
+            draw(spline([(x - 20, y + 22, 0.3), (x + 20, y + 22, 0.3), (x + 24, y + 60, 0.3), (x - 24, y + 60, 0.3)]),
+                 linear(0, y + 22, 0, y + 60, (0, "#d8c4ff"), (1, c)), "#5d3a9e", 1.8),
+            draw(spline([(x - 20, y + 23, 0), (x + 20, y + 23, 0), (x + 20, y + 31, 0), (x - 20, y + 31, 0)]),
+                 "#7a52c0"),
+            draw(heart(x, y + 44, 6), "#ffd66b", "#b88a10", 1.2)]
+
+
 ACCESSORIES = {
     1: acc_heart_clips, 2: acc_tiara, 3: acc_sunhat, 4: acc_flower_crown, 5: acc_beret, 6: acc_tophat,
     7: acc_polka_bow,
-    8: acc_pearls, 9: acc_heart_pendant, 10: acc_choker, 14: acc_star_chain, 15: acc_bib,
+    8: acc_pearls, 9: acc_heart_pendant, 10: acc_satchel_strap, 14: acc_star_chain, 15: acc_held_bag,
     11: acc_sunglasses,
     12: acc_handbag, 13: acc_parasol, 16: acc_fan, 17: acc_bouquet, 18: acc_wand, 19: acc_clutch,
     20: acc_balloon, 21: acc_lollipop, 22: acc_shopping_bag,

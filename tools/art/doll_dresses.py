@@ -12,6 +12,15 @@ from doll_accessories import gold  # noqa: E402
 # --- dresses -----------------------------------------------------------------------------------------------
 
 
+class Dress:
+    """One dress's drawing entries: `back` behind the body, `main` and `sleeves` on the doll, and `extras`,
+    what the outfit puts on the doll away from the dress itself (the skin of the lower arms redrawn over a
+    wide skirt, ribbons and sneakers on the legs), which the wardrobe's icon of the dress leaves out."""
+
+    def __init__(self, back, main, sleeves, extras=()):
+        self.back, self.main, self.sleeves, self.extras = back, main, sleeves, list(extras)
+
+
 class Cloth:
     def __init__(self, top, bottom, line_=None):
         self.top, self.bottom = top, bottom
@@ -58,7 +67,7 @@ def dress_slip():
         c.folds([(12, 290), (18, 410)], [(-12, 290), (-18, 410)], [(30, 320), (38, 405)], [(-30, 320), (-38, 405)]),
         draw(line([(-49, 411), (-25, 416), (0, 414), (25, 416), (49, 411)]), None, alpha(WHITE, 0.9), 2.5),
     ]
-    return [], main, []
+    return Dress([], main, [])
 
 
 def dress_gown():
@@ -76,7 +85,7 @@ def dress_gown():
     ]
     back = [c.shape(sym([(0, 300), (34, 300), (56, 420), (82, 540), (86, 552, 0.3), (40, 556), (0, 554)]),
                     300, 556)]
-    return back, main, []
+    return Dress(back, main, [])
 
 
 def dress_party():
@@ -91,8 +100,8 @@ def dress_party():
         draw(" ".join(star(x, y, 3.4, 1.3, 4) for x, y in [(10, 222), (-14, 236), (20, 300), (-28, 320),
                                                             (40, 350), (-8, 352), (-48, 368), (16, 240)]),
              "#fff4a8"),
-    ] + arm_overlay()
-    return [], main, []
+    ]
+    return Dress([], main, [], arm_overlay())
 
 
 def dress_sailor():
@@ -109,7 +118,7 @@ def dress_sailor():
     ]
     sleeves = [
         c.shape(both(sleeve(194, 236, 3, 2)), 190, 240),
-        draw(both([(43, 233), (55, 233), (54, 238), (42, 238)]), navy),
+        draw(both([(37, 233), (53, 233), (53.5, 239), (36.5, 239)]), navy),
         draw(sym([(0, 226, 0), (12, 196, 0), (tw(194, 1) + 2, 194, 0), (tw(206, 0), 212, 0), (14, 208)]),
              navy, "#1a2450", 1.5),
         draw(sym([(0, 222, 0), (10, 200, 0), (tw(194) - 1, 198, 0), (tw(205, -2), 209, 0), (12, 205)]), None,
@@ -118,7 +127,7 @@ def dress_sailor():
                      (2, 246), (10, 250, 0), (4, 232, 0), (16, 234), (12, 222)]), red, "#a82a40", 1.4),
         draw(circle(0, 229, 4), red, "#a82a40", 1.4),
     ]
-    return [], main, sleeves
+    return Dress([], main, sleeves)
 
 
 def dress_ballgown():
@@ -137,14 +146,14 @@ def dress_ballgown():
         c.shape(sym(bodice(206, 272, "sweetheart", 1.2) + [(0, 280)]), 200, 280),
         draw(spline([(-10, 216), (-4, 210), (-6, 236)]), SHINE),
         draw(line([(-tw(266), 266), (0, 278), (tw(266), 266)]), None, gold, 2.5),
-    ] + arm_overlay()
+    ]
     sleeves = [
         c.shape(both([(30, 198), (42, 190), (54, 200), (54, 218), (44, 226), (34, 218)]), 188, 226),
         draw(pair([(36, 206), (46, 214)]), None, alpha("#4a6fb8", 0.5), 1.3),
     ]
     back = [Cloth("#a9c6f5", "#5b7fcc").shape(sym([(0, 264), (50, 280), (100, 380), (138, 480), (146, 546, 0.2),
                                                    (80, 552), (0, 552)]), 264, 552)]
-    return back, main, sleeves
+    return Dress(back, main, sleeves, arm_overlay())
 
 
 def dress_jumpsuit():
@@ -162,7 +171,7 @@ def dress_jumpsuit():
         draw(line([(0, 240), (0, 258)]), None, alpha("#2e8a6e", 0.6), 1.3),
         draw(dots([(0, 246), (0, 254)], 1.6), WHITE),
     ]
-    return [], main, []
+    return Dress([], main, [])
 
 
 def tutu_layer(r, y, n, depth, rise):
@@ -191,10 +200,9 @@ def dress_tutu():
         draw(" ".join(star(x, y, 3, 1.1, 4) for x, y in [(-50, 300), (-20, 298), (14, 304), (44, 298), (66, 306)]),
              WHITE),
         draw(heart(0, 214, 5), "#ffffff"),
-    ] + arm_overlay() + [
-        draw(pair([(6, 500), (16, 512), (5, 520), (15, 528)]), None, "#f27aad", 1.8),
     ]
-    return [], main, []
+    ribbons = [draw(pair([(6, 500), (16, 512), (5, 520), (15, 528)]), None, "#f27aad", 1.8)]
+    return Dress([], main, [], arm_overlay() + ribbons)
 
 
 def dress_kimono():
@@ -223,7 +231,7 @@ def dress_kimono():
         draw(" ".join(star(x, y, 4, 1.8, 5) for x, y in [(56, 270), (-56, 270), (50, 236), (-50, 236)]),
              flower),
     ]
-    return [], main, sleeves
+    return Dress([], main, sleeves)
 
 
 def dress_mermaid():
@@ -242,7 +250,7 @@ def dress_mermaid():
     ]
     back = [Cloth("#7ae8dc", "#3a7ed0").shape(
         sym([(0, 440), (24, 442), (56, 500), (96, 546, 0.2), (60, 550), (30, 540, 0.2), (0, 550)]), 440, 552)]
-    return back, main, []
+    return Dress(back, main, [])
 
 
 def dress_boho():
@@ -262,13 +270,13 @@ def dress_boho():
         draw(line([(-tw(266, 2), 266), (0, 270), (tw(266, 2), 266)]), None, "#8a5a2a", 2.5),
         draw(line([(14, 270), (18, 296)]) + " " + line([(18, 270), (24, 292)]), None, "#8a5a2a", 1.6),
         draw(dots([(18, 297), (24, 293)], 2.4), "#4fc4a0"),
-    ] + arm_overlay()
+    ]
     sleeves = [
         c.shape(both([(26, 202), (40, 198), (50, 224), (58, 262, 0.3), (38, 268, 0.3), (36, 232), (tw(222, 1),
                       222)]), 198, 268),
         draw(pair([(58, 262), (48, 266), (38, 268)]), None, "#b0502a", 1.4),
     ]
-    return [], main, sleeves
+    return Dress([], main, sleeves, arm_overlay())
 
 
 def dress_sporty():
@@ -281,7 +289,8 @@ def dress_sporty():
         tee.shape(sym(bodice(196, 290, "round", 2.5) + [(0, 292)]), 190, 292),
         draw(spline([(-12, 198), (0, 206), (12, 198), (12, 202), (0, 210), (-12, 202)]), "#ff8ab8"),
         draw(star(0, 236, 13, 5.5), "#ff8ab8", "#d8559a", 1.4),
-        # socks and sneakers
+    ]
+    socks_and_sneakers = [
         draw(both([(5, 500), (16, 500), (15.5, 522), (4, 522)]), WHITE, "#c8c8d8", 1.2),
         draw(pair([(5, 506), (16, 506)]), None, "#ff8ab8", 2),
         draw(both([(2, 520), (17, 518), (21, 534), (17, 549), (6, 550), (1, 538)]), WHITE, "#9a8ab8", 1.6),
@@ -292,7 +301,7 @@ def dress_sporty():
         tee.shape(both(sleeve(196, 230, 4, 3)), 190, 232),
         draw(pair([(37, 228), (53, 227)]), None, "#ff8ab8", 2.5),
     ]
-    return [], main, sleeves
+    return Dress([], main, sleeves, socks_and_sneakers)
 
 
 def dress_winter():
@@ -317,11 +326,16 @@ def dress_winter():
     ]
     sleeves = [
         c.shape(both(sleeve(192, 312, 3, 2)), 190, 314),
-        draw(both([(47, 306), (61, 304), (64, 318), (49, 320)]), fur, furline, 1.4),
+        draw(both([(51.5, 305), (65, 301), (69, 314), (55, 318.5)]), fur, furline, 1.4),
         draw(pair([(40, 230), (46, 282)]), None, alpha("#86183a", 0.4), 1.3),
     ]
-    return [], main, sleeves
+    return Dress([], main, sleeves)
 
+
+# Each dress's main colour and its outline, for things that match the dress (hairstyle 10's ribbon).
+DRESS_COLOURS = [("#f7a8c8", "#c8558a"), ("#e0408a", "#8e1b55"), ("#a47ae8", "#5d3a9e"), ("#2f3f86", "#1a2450"),
+                 ("#7fa8f0", "#4a6fb8"), ("#4fc4a0", "#2e8a6e"), ("#f27aad", "#c24a82"), ("#d8283f", "#8e1a2c"),
+                 ("#3a9ad0", "#1a3a7a"), ("#f08a5a", "#b0502a"), ("#ffc93a", "#b88a10"), ("#c8284f", "#86183a")]
 
 DRESSES = [dress_slip, dress_gown, dress_party, dress_sailor, dress_ballgown, dress_jumpsuit, dress_tutu,
            dress_kimono, dress_mermaid, dress_boho, dress_sporty, dress_winter]

@@ -36,8 +36,12 @@ def ep(pts):
 EYE_UP = ep([(7, 116), (13, 105), (22, 100.5), (33.5, 109)])
 EYE_LOW = ep([(33.5, 109), (31, 118.5), (20, 123), (7, 116)])
 IRIS = 9.3 * EYE_S
-BROW = [(9, 90.5), (20, 86), (33, 89)]
-LIP_LINE = [(-11.5, 148.5), (0, 150.5), (11.5, 148.5)]
+BROW = [(9.5, 90), (20, 85.8), (32.5, 88.4)]  # gently raised: an open, friendly look
+# A smiling mouth: the corners turn up and end in small dimples; all of it lies under the lipstick's outline,
+# so painted lips keep the smile.
+LIP_LINE = [(-11.2, 146.6), (-5.5, 150.2), (0, 151), (5.5, 150.2), (11.2, 146.6)]
+DIMPLE = [(13.4, 145.4), (12.3, 148.4)]
+BLUSH = (26, 135, 9, 5.5)  # a natural rosy glow under the rouge layer's cheeks
 
 
 def eye_white():
@@ -67,13 +71,16 @@ def face_drawing():
         draw(pair(ep([(31, 118.5), (20, 123), (9, 117.5)])), None, alpha("#c98b7a", 0.8), 1.1),
         draw(pair(ep([(11, 100), (21, 95.5), (31, 100.5)])), None, alpha("#d49a86", 0.8), 1.1),
         # brows, nose, lips
-        draw(pair(BROW), None, "#8e5a45", 2.4),
+        draw(ellipse(BLUSH[0], BLUSH[1], BLUSH[2], BLUSH[3]) + " " + ellipse(-BLUSH[0], BLUSH[1], BLUSH[2], BLUSH[3]),
+             radial(0, BLUSH[1], 40, (0, "#ffb3b8", 0.1), (1, "#ffa3ad", 0.4))),
+        draw(pair(BROW), None, "#9a6450", 2.2),
         draw(line([(-3.5, 136), (0, 138.5), (3.5, 136)]), None, "#d08a74", 1.7),
         draw(line([(-2, 128), (-0.5, 133)]), None, alpha("#d08a74", 0.45), 1.4),
-        draw(spline([(-11.5, 148.5, 0.3), (-5, 144.5), (0, 146), (5, 144.5), (11.5, 148.5, 0.3), (5, 154.5),
-                     (-5, 154.5)]), "#f28b9f", "#d2667e", 1.2),
+        draw(spline([(-11.5, 146.4, 0.2), (-5.5, 145.6), (-2, 145.2), (0, 146.2), (2, 145.2), (5.5, 145.6),
+                     (11.5, 146.4, 0.2), (6, 154.2), (0, 155.4), (-6, 154.2)]), "#f5909f", "#d2667e", 1.2),
         draw(line(LIP_LINE), None, "#bf4f6a", 1.4),
-        draw(ellipse(-4, 152.5, 3, 1.2), alpha(WHITE, 0.55)),
+        draw(pair(DIMPLE), None, alpha("#d08a74", 0.8), 1.2),
+        draw(ellipse(-3.5, 153, 3, 1.1), alpha(WHITE, 0.55)),
     ]
 
 

@@ -1,6 +1,7 @@
 """The game shell's art (assets/clips/shell.json): the root clip GameRoot with its eight frames, the
 screen-change curtain (TransitionPanel / Title2Animation), the mute button, the backgrounds of frames 4..8
-and the simple stand-in screens of frames 5..8 with their named controls.
+and the layout of the screens of frames 5..8 (the wardrobe's from wardrobe.py, the camera's and the show
+page's from photo.py and showpage.py).
 
 The helpers at the top (labels, pills, sparkles) are shared with title.py and levelselect.py.
 """
@@ -65,19 +66,6 @@ def pill(w, h, top, bottom, edge, r=None, gloss=0.35, width=3):
             draw(rrect(x + 8, y + 5, w - 16, h * 0.38, min(r, h * 0.19)), alpha(WHITE, gloss))]
 
 
-def button_symbol(L, name, caption, w=150, h=56, colors=(PINK, PINK_DEEP, PINK_DARK), size=24, icon=None):
-    """A one-frame labelled button, origin at its centre; the filled body takes the presses."""
-    top, bottom, edge = colors
-    body = L.shape(f"{name}_body", *pill(w, h, top, bottom, edge))
-    elements = [shape(body)]
-    cx = 0
-    if icon:
-        elements.append(shape(icon, x=-w / 2 + h / 2 + 2))
-        cx = h / 4
-    elements += label(caption, size, WHITE, w, cx=cx, cy=1, shadow=edge)
-    return L.symbol(name, [still("art", *elements)])
-
-
 def hearts_path(points, s):
     return " ".join(heart(x, y, s) for x, y in points)
 
@@ -124,11 +112,6 @@ def banner_shape(L, name, w=340, h=56, top=PINK, bottom=PINK_DEEP, edge=PINK_DAR
                         alpha(WHITE, 0.6), 2, cap="round"))
 
 
-def heading(L, caption, shape_name):
-    """A heading banner across the top centre of the stage, as root elements."""
-    return [shape(shape_name, x=400, y=48)] + label(caption, 30, WHITE, 400, cx=400, cy=46, shadow=PINK_DARK)
-
-
 # --- backgrounds of frames 4..8 ------------------------------------------------------------------------
 
 def backgrounds(L):
@@ -158,58 +141,10 @@ def backgrounds(L):
                       for a in range(-160, -19, 20)), "#fff7c9", GOLD_DEEP, 2),
         draw("M250 170 Q285 120 335 100 M268 215 Q300 160 360 138", None, alpha(WHITE, 0.9), 6, cap="round"))
 
-    boutique = L.shape(
-        "bg_wardrobe",
-        draw(full, linear(0, 0, 0, 600, (0, "#e3fbf2"), (1, "#bdeedd"))),
-        draw(" ".join(circle(x, y, 5) for x, y in
-                      [(x, y) for y in range(40, 440, 60) for x in range(30 + (y // 60 % 2) * 30, 800, 60)]),
-             alpha(WHITE, 0.7)),
-        # clothes rails on both sides with garments
-        draw("M30 150 H250 M550 150 H770", None, GOLD_DEEP, 6, cap="round"),
-        draw(" ".join(f"M{x} 150 Q{x} 138 {x + 8} 138" for x in (60, 120, 180, 590, 650, 710)), None, "#8c8c9c",
-             2.5, cap="round"),
-        draw("M45 160 L75 160 L95 300 L25 300 Z M575 160 L605 160 L625 300 L555 300 Z", alpha(PINK, 0.85),
-             PINK_DEEP, 2),
-        draw("M105 160 L135 160 L150 270 L90 270 Z M635 160 L665 160 L680 270 L620 270 Z", alpha(LILAC, 0.9),
-             LILAC_DEEP, 2),
-        draw("M165 160 L195 160 L220 320 L140 320 Z M695 160 L725 160 L750 320 L670 320 Z", alpha(GOLD, 0.85),
-             GOLD_DEEP, 2),
-        # floor and a round rug for the doll
-        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#f3d9ec"), (1, "#e4b8d6"))),
-        draw(ellipse(400, 540, 190, 42), alpha(PINK, 0.6), PINK_DEEP, 2.5),
-        draw(ellipse(400, 540, 150, 30), None, alpha(WHITE, 0.7), 2))
-
-    studio = L.shape(
-        "bg_photo",
-        draw(full, radial(400, 280, 520, (0, "#f2e6ff"), (0.6, "#cdb6f2"), (1, "#9d7fd6"))),
-        # backdrop paper and spotlight beams
-        draw("M120 0 H680 V420 Q400 470 120 420 Z", linear(0, 0, 0, 460, (0, "#ffffff"), (1, "#f4e7ff")),
-             LILAC_DEEP, 2),
-        draw("M40 0 L120 0 L330 460 L250 470 Z M680 0 L760 0 L550 470 L470 460 Z", alpha(WHITE, 0.25)),
-        # floor
-        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#b89ae6"), (1, "#8d6cc8"))),
-        # lamps in the corners
-        draw(polygon([(30, 60), (80, 30), (100, 70), (50, 100)]) + " " + polygon([(770, 60), (720, 30), (700, 70),
-                                                                                 (750, 100)]),
-             "#4b3a6b", "#2e2145", 2),
-        draw(" ".join(sparkle_path(x, y, 8) for x, y in scatter(23, 10, 140, 40, 660, 400)), alpha(LILAC, 0.8)))
-
-    runway = L.shape(
-        "bg_show",
-        draw(full, linear(0, 0, 0, 600, (0, "#4d2a7a"), (0.55, "#8e3f9a"), (1, "#e46aa8"))),
-        draw(" ".join(circle(x, y, 1.5 + (i % 3)) for i, (x, y) in enumerate(scatter(5, 40, 0, 0, 800, 300))),
-             alpha(WHITE, 0.8)),
-        # curtains at the sides
-        draw("M0 0 H110 Q90 200 130 420 Q60 430 0 440 Z M800 0 H690 Q710 200 670 420 Q740 430 800 440 Z",
-             linear(0, 0, 140, 0, (0, "#c2185b"), (0.5, "#f06292"), (1, "#c2185b"), spread="reflect"),
-             "#7d1040", 2),
-        # the runway in perspective with its lights
-        draw("M330 250 H470 L720 600 H80 Z", linear(0, 250, 0, 600, (0, "#f8d9ef"), (1, "#ffffff")), GOLD_DEEP, 3),
-        draw(" ".join(circle(330 - (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) + " " +
-                      circle(470 + (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) for i in range(8)),
-             GOLD, GOLD_DEEP, 1),
-        draw("M400 0 L300 250 H500 Z", alpha(WHITE, 0.18)))
-    return {4: sky, 5: vanity, 6: boutique, 7: studio, 8: runway}
+    # imported here: these modules take their palette and helpers from this one
+    import photo
+    import showpage
+    return {4: sky, 5: vanity, 7: photo.backdrop(L), 8: showpage.backdrop(L)}  # the wardrobe draws its own
 
 
 # --- transition ------------------------------------------------------------------------------------------
@@ -286,51 +221,24 @@ def transition(L):
 # --- mute button -----------------------------------------------------------------------------------------
 
 def mute_button(L):
+    """A round corner button of 66 px (at least 64 to press it), origin at its centre; frame 1 sound on,
+    frame 2 muted."""
+    r = 33
     base = L.shape("mute_base",
-                   draw(circle(0, 2, 28), alpha(LILAC_DARK, 0.35)),
-                   draw(circle(0, 0, 28), radial(-8, -10, 34, (0, "#e6d4ff"), (1, LILAC_DEEP)), WHITE, 3),
-                   draw(circle(0, 0, 28), None, LILAC_DARK, 1.2),
-                   draw(ellipse(-4, -14, 14, 6), alpha(WHITE, 0.45)))
+                   draw(circle(0, 2, r), alpha(LILAC_DARK, 0.35)),
+                   draw(circle(0, 0, r), radial(-9, -12, 40, (0, "#e6d4ff"), (1, LILAC_DEEP)), WHITE, 3),
+                   draw(circle(0, 0, r), None, LILAC_DARK, 1.2),
+                   draw(ellipse(-5, -17, 16, 7), alpha(WHITE, 0.45)))
     speaker = "M-15 -6 H-7 L3 -15 V15 L-7 6 H-15 Z"
     on = L.shape("mute_on", draw(speaker, WHITE, LILAC_DARK, 1.5, join="round"),
                  draw("M8 -7 Q13 0 8 7 M12 -13 Q21 0 12 13", None, WHITE, 3, cap="round"))
     off = L.shape("mute_off", draw(speaker, alpha(WHITE, 0.75), LILAC_DARK, 1.5, join="round"),
                   draw("M8 -8 L20 8 M20 -8 L8 8", None, PINK_DARK, 6.5, cap="round"),
                   draw("M8 -8 L20 8 M20 -8 L8 8", None, "#ff6fae", 3.5, cap="round"))
+    icon = dict(scaleX=1.18, scaleY=1.18)
     L.symbol("MuteButton", [still("base", shape(base)),
-                            layer("icon", key(1, [shape(on)]), key(2, [shape(off)]))], frames=2, stops=[1])
-
-
-# --- stand-in screens ----------------------------------------------------------------------------------
-
-def arrow_symbol(L, name, direction):
-    d = 1 if direction == "right" else -1
-    body = L.shape(f"{name}_art",
-                   draw(circle(0, 3, 32), alpha(MINT_DARK, 0.3)),
-                   draw(circle(0, 0, 32), radial(-8, -10, 40, (0, "#e9fff7"), (1, MINT_DEEP)), MINT_DARK, 3),
-                   draw(polygon([(-10 * d, -16), (14 * d, 0), (-10 * d, 16)]), WHITE, MINT_DARK, 2, join="round"),
-                   draw(ellipse(-4, -16, 14, 6), alpha(WHITE, 0.4)))
-    return L.symbol(name, [still("art", shape(body))])
-
-
-def camera_frame(L):
-    """The viewfinder: 160 x 120, origin at its centre; its clear glass still takes presses."""
-    corners = " ".join([
-        "M-80 -34 V-52 Q-80 -60 -72 -60 H-52", "M52 -60 H72 Q80 -60 80 -52 V-34",
-        "M80 34 V52 Q80 60 72 60 H52", "M-52 60 H-72 Q-80 60 -80 52 V34"])
-    art = L.shape("viewfinder",
-                  draw(rrect(-80, -60, 160, 120, 10), alpha(WHITE, 0.12)),
-                  draw(corners, None, WHITE, 9, cap="round"),
-                  draw(corners, None, LILAC_DARK, 4.5, cap="round"),
-                  draw("M-12 0 H12 M0 -12 V12", None, LILAC_DARK, 2.5, cap="round"),
-                  draw(circle(0, 0, 20), None, alpha(LILAC_DEEP, 0.8), 1.5),
-                  draw(circle(62, -44, 5), "#ff4f6f", WHITE, 1.5))
-    return L.symbol("CameraFrame", [still("art", shape(art))])
-
-
-def photo_hint(L):
-    body = L.shape("hint_body", *pill(300, 40, "#ffffff", LILAC_LIGHT, LILAC_DEEP, gloss=0.5, width=2))
-    return L.symbol("PhotoHint", [still("art", shape(body), *label("Tap to take the photo", 19, LILAC_DARK, 300))])
+                            layer("icon", key(1, [shape(on, **icon)]), key(2, [shape(off, **icon)]))],
+             frames=2, stops=[1])
 
 
 # --- the makeup screen -----------------------------------------------------------------------------------
@@ -340,7 +248,6 @@ FACE_SCALE = 3.2
 THUMBS = [(52, 150), (148, 150), (52, 262), (148, 262), (52, 374), (148, 374)]
 PANEL_AT = (700, 0)
 BRUSH_PARK = (-1000, 300)  # out of reach until a colour picks a brush up
-WARDROBE_DOLL_AT = (400, 50)  # the dressed doll stands on the rug; its face `doll` shows the makeup
 MAKEUP_BRUSHES = ["ShadowBrush", "MascaraBrush", "BlushBrush", "LipstickBrush", "LinerBrush", "BrowBrush"]
 
 
@@ -365,29 +272,15 @@ def makeup_screen():
 
 
 def standins(L):
-    hd = banner_shape(L, "heading_banner")
-    for name, caption, colors in [
-            ("NextButton", "Next", (PINK, PINK_DEEP, PINK_DARK)),
-            ("DoneButton", "Done", (MINT, MINT_DEEP, MINT_DARK)),
-            ("ReplayButton", "Replay", (LILAC, LILAC_DEEP, LILAC_DARK)),
-            ("SaveButton", "Save", (GOLD, GOLD_DEEP, GOLD_DARK))]:
-        button_symbol(L, name, caption, colors=colors)
-    arrow_symbol(L, "ArrowLeft", "left")
-    arrow_symbol(L, "ArrowRight", "right")
-    camera_frame(L)
-    photo_hint(L)
-
+    import wardrobe as wardrobe_screen  # here, not at the top: wardrobe.py uses this file's helpers
     makeup = makeup_screen()
-    wardrobe = heading(L, "Wardrobe", hd) + [
-        clip("Doll", "doll", x=WARDROBE_DOLL_AT[0], y=WARDROBE_DOLL_AT[1], scaleX=0.9, scaleY=0.9),
-        clip("ArrowLeft", "next1", x=300, y=540), clip("ArrowRight", "next2", x=500, y=540),
-        clip("DoneButton", "done", x=690, y=550)]
-    photo = heading(L, "Photo shoot", hd) + [
-        clip("PhotoHint", "kht", x=400, y=112), clip("CameraFrame", "camdrg", x=400, y=300),
-        clip("NextButton", "next2", x=690, y=550)]
-    show = heading(L, "Fashion show", hd) + [
-        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)] + SHOW_PROMOS
-    return {5: makeup, 6: wardrobe, 7: photo, 8: show}
+    wardrobe = wardrobe_screen.screen_elements()
+    # imported here: these modules take their palette and helpers from this one
+    import photo
+    import showpage
+    camera = photo.screen()
+    show = showpage.page() + SHOW_PROMOS
+    return {5: makeup, 6: wardrobe, 7: camera, 8: show}
 
 
 # --- the root --------------------------------------------------------------------------------------------
@@ -406,12 +299,17 @@ SHOW_PROMOS = [clip("MoreGames", "more_btn", x=MORE_GAMES_AT[0], y=MORE_GAMES_AT
 
 def build(L):
     """Adds this generator's symbols to library L."""
+    import wardrobe  # here, not at the top: wardrobe.py uses this file's helpers
     bgs = backgrounds(L)
     transition(L)
     mute_button(L)
     screens = standins(L)
     L.symbol("GameRoot", [
-        layer("backgrounds", *[key(f, [shape(bgs[f])]) for f in range(4, 9)]),
+        layer("backgrounds", *[key(f, [shape(bgs[f])] if f in bgs else None) for f in range(4, 9)]),
+        # The wardrobe's background with its item panel, then the dressed doll: one placement on frames 6
+        # and 7, so the doll chosen on the wardrobe is the same object on the camera screen.
+        layer("wardrobe", key(6, [wardrobe.background_element()]), key(7)),
+        layer("doll", key(6, [wardrobe.doll_element()]), key(8)),
         layer("screens",
               key(2, [clip("TitleScreen", "ani", x=0, y=0)]),
               key(3, [clip("StoryLine3", "ani1", x=0, y=0)]),
@@ -422,6 +320,8 @@ def build(L):
               key(2, [clip("TransitionPanel", "leveluppans", x=0, y=-700)]),
               key(3, [clip("TransitionPanel", "leveluppans", x=0, y=0)])),
         layer("mute", key(2, [clip("MuteButton", "mute_btn", x=MUTE_AT[0], y=MUTE_AT[1])])),
+        # the camera's flash, in front of everything so it whitens the whole stage
+        layer("flash", key(7, [clip("FlashLight", "cflash")]), key(8)),
     ], cls="GameRoot", frames=8, labels={
         "startpage": 2, "storyline": 3, "levelselect": 4, "gamepage1": 5, "gamepage2": 6, "gamepage3": 7,
         "showpage": 8})
