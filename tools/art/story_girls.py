@@ -213,7 +213,8 @@ def girl_symbol(lib, i, look):
     if ruined:
         els.append(shape(f"mess{i}"))
     name = f"StoryGirl{i + 1}{look}"
-    lib.symbol(name, [still("art", *els)])
+    # drawn once as a picture, which the hop, the sway and the shiver then only place
+    lib.symbol(name, [still("art", *els)], cls="PictureClip")
     return name
 
 

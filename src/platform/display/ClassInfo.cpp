@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/Clip.h"
+#include "platform/display/PictureClip.h"
 #include "platform/display/Shape.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Text.h"
@@ -12,6 +13,7 @@ ClassRegistry::ClassRegistry() {
     add<DisplayObject>();
     add<Container>();
     add<Clip>();
+    add<PictureClip>();
     add<Shape>();
     add<Text>();
     add<Bitmap>();

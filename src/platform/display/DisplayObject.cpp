@@ -33,7 +33,11 @@ DisplayObject::DisplayObject() = default;
 
 DisplayObject::~DisplayObject() {
     if (_enterFrameList) _enterFrameList->remove(*this);
-    if (_mask && _mask->_maskedObject == this) _mask->_maskedObject = nullptr;
+    // The mask masks nothing any more, so it is drawn again.
+    if (_mask && _mask->_maskedObject == this) {
+        _mask->_maskedObject = nullptr;
+        _mask->invalidate();
+    }
 }
 
 Stage* DisplayObject::stage() const {
@@ -142,7 +146,10 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     _mask = std::move(mask);
     if (_mask) {
         // An object masks one other object at a time, as it is drawn in one place.
-        if (_mask->_maskedObject && _mask->_maskedObject != this) _mask->_maskedObject->_mask.reset();
+        if (_mask->_maskedObject && _mask->_maskedObject != this) {
+            _mask->_maskedObject->_mask.reset();
+            _mask->_maskedObject->invalidate(); // drawn unmasked from now on
+        }
         _mask->_maskedObject = this;
         _mask->invalidate();
     }

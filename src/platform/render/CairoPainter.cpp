@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -48,6 +49,18 @@ double strokeReach(const Stroke& s) {
 
 bool isGradient(const Paint& paint) {
     return std::holds_alternative<LinearGradient>(paint) || std::holds_alternative<RadialGradient>(paint);
+}
+
+// Whether every pixel the paint gives is opaque: a colour or a gradient whose stops all are.
+bool isOpaque(const Paint& paint) {
+    auto opaqueStops = [](const std::vector<GradientStop>& stops) {
+        return !stops.empty() && std::all_of(stops.begin(), stops.end(),
+                                             [](const GradientStop& s) { return s.color.alpha >= 1; });
+    };
+    if (const auto* c = std::get_if<Color>(&paint)) return c->alpha >= 1;
+    if (const auto* l = std::get_if<LinearGradient>(&paint)) return opaqueStops(l->stops);
+    if (const auto* r = std::get_if<RadialGradient>(&paint)) return opaqueStops(r->stops);
+    return false;
 }
 
 // Sets a colour as the source; false when there is nothing to draw. Gradients go through
@@ -334,6 +347,21 @@ void CairoPainter::strokePath(const VectorPath& path, const Stroke& stroke, doub
         PixelBox::covering(Rect{b.x - reach, b.y - reach, b.width + 2 * reach, b.height + 2 * reach})
             .intersected(_impl->whole());
     _impl->paintCoverage(cr, path, CoverageSpec::stroke(stroke), stroke.paint, opacity, box);
+}
+
+std::optional<PixelBox> CairoPainter::opaqueFillBox(const VectorPath& path, FillRule rule,
+                                                    const Paint& paint) {
+    if (path.empty() || !_impl->transformUsable || !isOpaque(paint)) return PixelBox{};
+    // The same pieces fillPath composites, so the answer holds for exactly what it draws. Only pieces
+    // already kept are asked: making one here would cost more than drawing what it hides.
+    const Matrix& t = _impl->transform;
+    const PixelBox box = PixelBox::covering(t.applyRect(path.bounds())).intersected(_impl->whole());
+    SurfaceCache::Impl& pieces = _impl->cache->impl();
+    if (box.empty()) return PixelBox{};
+    if (isGradient(paint) && !pieces.gradient(paint, t, 1.0, box, false)) return std::nullopt;
+    cairo_surface_t* coverage = pieces.coverage(path, t, CoverageSpec::fill(rule), box, false);
+    if (!coverage) return std::nullopt;
+    return pieces.fullCoverage(coverage, box);
 }
 
 void CairoPainter::drawText(const std::string& text, const TextStyle& style, double opacity) {

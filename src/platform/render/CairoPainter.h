@@ -35,6 +35,7 @@ class CairoPainter final : public Painter {
     void strokePath(const VectorPath& path, const Stroke& stroke, double opacity) override;
     void drawText(const std::string& text, const TextStyle& style, double opacity) override;
     void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) override;
+    std::optional<PixelBox> opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) override;
     void beginLayer(const PixelBox& bounds, const PixelBox& whole) override;
     void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) override;
     void beginMask() override;

@@ -44,12 +44,17 @@ struct SurfaceCache::Impl {
 
     /// The A8 coverage of the path drawn with `toDevice` over the device pixels of `box`, drawn unclipped;
     /// null when no surface can be made.
+    /// With `make` false, only a piece already kept is answered.
     cairo_surface_t* coverage(const VectorPath& path, const Matrix& toDevice, const CoverageSpec& spec,
-                              const PixelBox& box);
+                              const PixelBox& box, bool make = true);
     /// The premultiplied pixels of a gradient (its alpha multiplied by `opacity`) over `box`; null for a
     /// paint that is not a drawable gradient.
-    cairo_surface_t* gradient(const Paint& paint, const Matrix& toDevice, double opacity,
-                              const PixelBox& box);
+    cairo_surface_t* gradient(const Paint& paint, const Matrix& toDevice, double opacity, const PixelBox& box,
+                              bool make = true);
+
+    /// The largest box where a piece of coverage (a surface `coverage` answered, over `box`) is full: a
+    /// fill with an opaque paint hides everything below it there. Worked out once per piece.
+    PixelBox fullCoverage(cairo_surface_t* coverage, const PixelBox& box);
 
     void trim();
     void clear();
@@ -74,7 +79,8 @@ struct SurfaceCache::Impl {
 
     /// The surface of the entry under hash `h` that `matches` accepts, made the most recently used and
     /// counted as a hit; otherwise counts a miss and answers nothing.
-    template <class Matches> std::optional<cairo_surface_t*> lookUp(std::uint64_t h, Matches matches) {
+    template <class Matches>
+    std::optional<cairo_surface_t*> lookUp(std::uint64_t h, Matches matches, bool countMiss = true) {
         for (auto [it, end] = index.equal_range(h); it != end; ++it) {
             if (matches(*it->second)) {
                 ++hits;
@@ -82,7 +88,7 @@ struct SurfaceCache::Impl {
                 return it->second->surface;
             }
         }
-        ++misses;
+        if (countMiss) ++misses;
         return std::nullopt;
     }
     cairo_surface_t* remember(Entry entry);
@@ -100,6 +106,7 @@ struct SurfaceCache::Impl {
     std::unordered_multimap<std::uint64_t, Entries::iterator> index;
     std::unordered_set<std::uint64_t> seenOnce;
     std::vector<cairo_surface_t*> transient; ///< made for this frame only; freed by the next trim
+    std::unordered_map<const cairo_surface_t*, PixelBox> fullBoxes; ///< of live pieces asked about
 };
 
 } // namespace tav

@@ -8,6 +8,8 @@
 #include "platform/display/VectorPath.h"
 #include "platform/render/PixelBox.h"
 
+#include <optional>
+
 namespace tav {
 
 class BitmapData;
@@ -27,6 +29,12 @@ class Painter {
     virtual void drawText(const std::string& text, const TextStyle& style, double opacity) = 0;
     /// The bitmap at its natural size with its top-left corner at the origin.
     virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
+
+    /// The largest box of device pixels where a fill of the path with the paint (at full opacity, straight
+    /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none, and
+    /// nothing when the backend cannot tell cheaply yet.
+    virtual std::optional<PixelBox> opaqueFillBox(const VectorPath& path, FillRule rule,
+                                                  const Paint& paint) = 0;
 
     /// Opens a transparent layer over `bounds` (device pixels); drawing goes into it, clipped to it.
     /// `whole` is what the layer covers when the whole picture is drawn (it holds `bounds`).

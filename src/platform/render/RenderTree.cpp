@@ -5,6 +5,8 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Text.h"
 #include "platform/render/Painter.h"
+#include "platform/render/StageRenderer.h"
+#include "platform/render/SurfaceCache.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,8 +180,9 @@ RenderNode::~RenderNode() {
 }
 
 RenderTree::RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX,
-                       double filterScaleY, DirtyFlags flags)
-    : _rootToDevice(rootToDevice), _filterScaleX(filterScaleX), _filterScaleY(filterScaleY), _flags(flags) {
+                       double filterScaleY, DirtyFlags flags, std::shared_ptr<SurfaceCache> cache)
+    : _rootToDevice(rootToDevice), _filterScaleX(filterScaleX), _filterScaleY(filterScaleY), _flags(flags),
+      _cache(std::move(cache)) {
     _root.object = &root;
 }
 
@@ -191,6 +194,8 @@ RenderTree::~RenderTree() {
 
 void RenderTree::build() {
     _visited = 0;
+    ++_generation;
+    _covers.clear();
     rebuild(_root, *_root.object, _rootToDevice, Role::Root);
     consumeMasks();
     checkInDebugBuilds();
@@ -203,11 +208,14 @@ Matrix RenderTree::maskWorldOf(const DisplayObject& mask) const {
 void RenderTree::consume(DisplayObject& o, bool deep) {
     if (_flags == DirtyFlags::Keep) return;
     o.clearDirty();
-    // A mask's whole subtree is cleared, so that any later change inside it flags the mask itself again.
+    // A mask's or a picture's whole subtree is cleared, so that any later change inside it flags the object
+    // itself again. Pictures kept of objects inside no longer know whether they show them as they are.
     if (deep)
         if (Container* c = o.asContainer())
-            for (const auto& child : c->children())
+            for (const auto& child : c->children()) {
+                if (_cache) _cache->dropPicture(child.get());
                 consume(*child, true);
+            }
 }
 
 void RenderTree::setMasked(RenderNode& n, bool masked) {
@@ -223,6 +231,22 @@ void RenderTree::setMasked(RenderNode& n, bool masked) {
 void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWorld, Role role) {
     const bool isRoot = role == Role::Root;
     ++_visited;
+    // A picture still shows the content when only the object's own settings changed since it was made.
+    std::shared_ptr<const BitmapData> picture;
+    PixelBox pictureBox = n.pictureBox;
+    if (n.fromPicture && n.object == &o && !o.hasDirtyDescendant()) picture = std::move(n.picture);
+    if (_cache && o.cacheAsBitmap()) {
+        const SurfaceCache::Picture* kept = _cache->picture(&o, _filterScaleX, _filterScaleY);
+        if (o.hasDirtyDescendant() && _flags == DirtyFlags::Consume) {
+            _cache->dropPicture(&o);
+        } else if (!picture && kept && !o.hasDirtyDescendant()) {
+            picture = kept->pixels;
+            pictureBox = kept->box;
+        }
+    }
+    n.picture.reset();
+    n.fromPicture = false;
+    n.pictureBox = {};
     n.children.clear();
     setMasked(n, false);
     n.object = &o;
@@ -234,6 +258,8 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     n.visible = o.visible();
     n.isMask = o.maskedObject() != nullptr;
     n.forceRebuild = false;
+    n.changedIn = _generation;
+    n.hides.reset();
     n.glows.clear();
     n.reach = {};
     n.mask = nullptr;
@@ -269,7 +295,21 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
             setMasked(n, true);
         }
     }
-    if (const Container* c = o.asContainer()) {
+    if (drawnFromPicture(n, o, role)) {
+        n.fromPicture = true;
+        consume(o, true); // nothing inside is recorded, so nothing inside may stay flagged
+        if (picture) {
+            n.picture = std::move(picture);
+            n.pictureBox = pictureBox;
+        } else {
+            RenderTree content(o, pictureFrame(), _filterScaleX, _filterScaleY, DirtyFlags::Keep);
+            content.build();
+            n.pictureBox = content.region();
+        }
+        n.content = pictureContent(n);
+    } else if (const Container* c = o.asContainer()) {
+        // Changes inside are now seen without the picture: it would not know of them.
+        if (_cache && _flags == DirtyFlags::Consume) _cache->dropPicture(&o);
         n.children.reserve(c->children().size());
         for (const auto& child : c->children()) {
             auto node = std::make_unique<RenderNode>();
@@ -287,7 +327,7 @@ void RenderTree::computeRegion(RenderNode& n) const {
         n.content = n.region = {};
         return;
     }
-    if (n.kind == Kind::Container) {
+    if (n.kind == Kind::Container && !n.fromPicture) {
         n.content = {};
         for (const auto& c : n.children)
             n.content = n.content.united(c->region);
@@ -296,12 +336,160 @@ void RenderTree::computeRegion(RenderNode& n) const {
     if (n.mask) n.region = n.region.intersected(n.maskBox);
 }
 
-void RenderTree::addDamage(const PixelBox& box, GlowReach margin) {
-    if (_damage && !box.empty()) _damage->push_back(box.expanded(margin.x, margin.y));
+void RenderTree::addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit) {
+    if (!box.empty()) _pending.push_back({box.expanded(margin.x, margin.y), culprit});
 }
 
 void RenderTree::update(std::vector<PixelBox>& damage) {
-    _damage = &damage;
+    updateRecords();
+    for (const Damage& d : _pending)
+        damage.push_back(d.box);
+    _pending.clear();
+}
+
+namespace {
+// Appends the parts of `box` outside `hole` (up to four boxes).
+void appendOutside(const PixelBox& box, const PixelBox& hole, std::vector<PixelBox>& out) {
+    const PixelBox cut = box.intersected(hole);
+    if (cut.empty()) {
+        out.push_back(box);
+        return;
+    }
+    for (const PixelBox& part :
+         {PixelBox{box.x0, box.y0, box.x1, cut.y0}, PixelBox{box.x0, cut.y1, box.x1, box.y1},
+          PixelBox{box.x0, cut.y0, cut.x0, cut.y1}, PixelBox{cut.x1, cut.y0, box.x1, cut.y1}})
+        if (!part.empty()) out.push_back(part);
+}
+} // namespace
+
+void RenderTree::update(std::vector<PixelBox>& damage, Painter& painter, const PixelBox& frame) {
+    updateRecords();
+    std::unordered_map<const RenderNode*, int> ends;
+    for (const Damage& d : _pending)
+        if (d.culprit) ends.emplace(d.culprit, -1);
+    int order = 0;
+    _covers.clear();
+    collectCovers(painter, _root, true, frame, order, ends);
+    std::vector<PixelBox> parts, rest;
+    for (const Damage& d : _pending) {
+        parts.assign(1, d.box);
+        auto end = d.culprit ? ends.find(d.culprit) : ends.end();
+        // A culprit that is no longer in the tree, or moved in the stacking order, is hidden by nothing.
+        if (end != ends.end() && end->second >= 0 && d.culprit->movedIn != _generation) {
+            for (const Cover& c : _covers) {
+                if (!c.unchanged || c.order <= end->second) continue;
+                rest.clear();
+                for (const PixelBox& b : parts)
+                    appendOutside(b, c.box, rest);
+                parts.swap(rest);
+            }
+        }
+        damage.insert(damage.end(), parts.begin(), parts.end());
+    }
+    _pending.clear();
+}
+
+void RenderTree::findCovers(Painter& painter, const PixelBox& frame) {
+    std::unordered_map<const RenderNode*, int> none;
+    int order = 0;
+    _covers.clear();
+    collectCovers(painter, _root, true, frame, order, none);
+}
+
+const RenderNode* RenderTree::coverOf(const PixelBox& clip) const {
+    for (auto c = _covers.rbegin(); c != _covers.rend(); ++c)
+        if (c->box.intersected(clip) == clip) return c->node;
+    return nullptr;
+}
+
+namespace {
+// Whether anything inside is masked: its mask may be outside, and a change of it would not reach the
+// picture.
+bool masksInside(const DisplayObject& o) {
+    if (const Container* c = o.asContainer())
+        for (const auto& child : c->children())
+            if (child->mask() || masksInside(*child)) return true;
+    return false;
+}
+} // namespace
+
+bool RenderTree::drawnFromPicture(const RenderNode& n, const DisplayObject& o, Role role) const {
+    return role == Role::Child && n.drawn && o.cacheAsBitmap() && o.asContainer() && !n.mask &&
+           n.glows.empty() && !masksInside(o);
+}
+
+Matrix RenderTree::pictureToDevice(const RenderNode& n) const {
+    return n.world * pictureFrame().inverted() * Matrix::translation(n.pictureBox.x0, n.pictureBox.y0);
+}
+
+PixelBox RenderTree::pictureContent(const RenderNode& n) const {
+    if (n.pictureBox.empty() || !n.world.usable()) return {};
+    const Rect picture{0, 0, double(n.pictureBox.width()), double(n.pictureBox.height())};
+    return PixelBox::covering(pictureToDevice(n).applyRect(picture));
+}
+
+void RenderTree::drawPicture(Painter& p, const RenderNode& n, double opacity) const {
+    if (n.pictureBox.empty()) return;
+    if (!n.picture) {
+        // Made with a cache of its own: its pieces are drawn once, and would only crowd the frame's.
+        auto picture = std::make_shared<BitmapData>(n.pictureBox.width(), n.pictureBox.height());
+        drawTreeInto(*n.object, *picture,
+                     Matrix::translation(-n.pictureBox.x0, -n.pictureBox.y0) * pictureFrame(), _filterScaleX,
+                     _filterScaleY);
+        n.picture = std::move(picture);
+        // Kept only while no change of the content is pending, which a renderer would not have seen yet.
+        if (_cache && n.hasRef && !n.object->hasDirtyDescendant())
+            _cache->keepPicture(n.object, {n.ref, _filterScaleX, _filterScaleY, n.pictureBox, n.picture});
+    }
+    p.setTransform(pictureToDevice(n));
+    p.drawBitmap(*n.picture, true, opacity);
+}
+
+void RenderTree::markMoved(RenderNode& n) {
+    n.movedIn = _generation;
+    for (auto& c : n.children)
+        markMoved(*c);
+}
+
+std::optional<PixelBox> RenderTree::coverBox(Painter& p, const RenderNode& n) const {
+    const auto& content = static_cast<const Shape*>(n.object)->content();
+    if (!content) return PixelBox{};
+    PixelBox best;
+    p.setTransform(n.world);
+    for (const ShapeGraphic& g : content->graphics) {
+        if (!isPainted(g.fill)) continue;
+        // A part drawn later paints over the opaque one, which already hid what lies below.
+        const std::optional<PixelBox> b = p.opaqueFillBox(g.path, g.fillRule, g.fill);
+        if (!b) return std::nullopt;
+        if (b->area() > best.area()) best = *b;
+    }
+    return best;
+}
+
+void RenderTree::collectCovers(Painter& p, const RenderNode& n, bool straight, const PixelBox& frame,
+                               int& order, std::unordered_map<const RenderNode*, int>& ends) {
+    if (!n.drawn) return;
+    ++order;
+    if (n.kind == Kind::Container) {
+        // Inside a layer a fill hides only what the layer holds, not the picture below it.
+        const bool inner = straight && !n.mask && n.glows.empty() && n.alpha >= 1;
+        for (const auto& c : n.children)
+            collectCovers(p, *c, inner, frame, order, ends);
+    } else if (straight && n.kind == Kind::Shape && n.alpha >= 1 && !n.mask && n.glows.empty() &&
+               // Only large fills: looking one up costs more than drawing what a small one hides.
+               2 * n.region.width() >= frame.width() && 16 * n.region.area() >= frame.area()) {
+        // Worked out once per record: it depends only on the shape and its device transform.
+        if (!n.hides) n.hides = coverBox(p, n);
+        if (const PixelBox box = n.hides ? n.hides->intersected(frame) : PixelBox{}; !box.empty())
+            _covers.push_back({&n, box, order, n.changedIn != _generation && n.movedIn != _generation});
+    }
+    if (auto it = ends.find(&n); it != ends.end()) it->second = order;
+}
+
+void RenderTree::updateRecords() {
+    _pending.clear();
+    _covers.clear();
+    ++_generation;
     _visited = 0;
     // A mask that moved or changed inside does not flag the object it masks; turn it into a change of that
     // object before the walk.
@@ -322,13 +510,12 @@ void RenderTree::update(std::vector<PixelBox>& damage) {
         if (root.asContainer()) {
             updateNode(_root, _rootToDevice, {}, Role::Root);
         } else {
-            addDamage(_root.region, {});
+            addDamage(_root.region, {}, nullptr);
             rebuild(_root, root, _rootToDevice, Role::Root);
-            addDamage(_root.region, {});
+            addDamage(_root.region, {}, nullptr);
         }
     }
     consumeMasks();
-    _damage = nullptr;
     checkInDebugBuilds();
 }
 
@@ -362,18 +549,25 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     const bool isRoot = role == Role::Root;
     ++_visited;
     DisplayObject& o = *n.object;
+    if (!isRoot && (n.fromPicture || o.cacheAsBitmap())) {
+        // A picture is remade, or placed anew, as a whole (rebuild keeps it when its content is the same).
+        addDamage(n.region, margin, &n);
+        rebuild(n, o, parentWorld, Role::Child);
+        addDamage(n.region, margin, &n);
+        return;
+    }
     if (!isRoot && (o.isDirty() || n.forceRebuild)) {
         const Change change = n.kind == Kind::Container ? ownChange(n, o) : Change::All;
         if (change == Change::All) {
-            addDamage(n.region, margin);
+            addDamage(n.region, margin, &n);
             rebuild(n, o, parentWorld, Role::Child);
-            addDamage(n.region, margin);
+            addDamage(n.region, margin, &n);
             return;
         }
         if (change == Change::Opacity) {
             // A new opacity alone changes the picture in place: nothing moves.
             n.alpha = o.alpha();
-            addDamage(n.region, margin);
+            addDamage(n.region, margin, &n);
         }
     }
     if (!n.drawn) {
@@ -393,8 +587,8 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     // they are drawn into is (see DamageBands.h): when the width changes, all of the layer is redrawn.
     const bool layered = !n.glows.empty() || n.mask || n.alpha < 1;
     if (layered && !isRoot && (n.content.x0 != contentBefore.x0 || n.content.x1 != contentBefore.x1)) {
-        addDamage(regionBefore, margin);
-        addDamage(n.region, margin);
+        addDamage(regionBefore, margin, &n);
+        addDamage(n.region, margin, &n);
     }
     consume(o, false);
 }
@@ -435,12 +629,12 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         } else {
             auto node = std::make_unique<RenderNode>();
             rebuild(*node, *child, n.world, Role::Child);
-            addDamage(node->region, margin);
+            addDamage(node->region, margin, node.get());
             n.children.push_back(std::move(node));
         }
     }
     for (const auto& gone : old)
-        if (gone) addDamage(gone->region, margin);
+        if (gone) addDamage(gone->region, margin, nullptr);
 
     // The longest run of children that kept their order among themselves looks the same; the others moved
     // in the stacking order and are redrawn, which covers wherever they overlap the rest.
@@ -452,8 +646,10 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         const std::vector<bool> stays = longestIncreasingRun(order);
         for (std::size_t i = 0; i < kept.size(); ++i) {
             if (stays[i]) continue;
-            addDamage(kept[i].before, margin);
-            addDamage(n.children[kept[i].newIndex]->region, margin);
+            RenderNode& moved = *n.children[kept[i].newIndex];
+            markMoved(moved);
+            addDamage(kept[i].before, margin, nullptr);
+            addDamage(moved.region, margin, nullptr);
         }
     }
 }
@@ -494,8 +690,13 @@ std::string RenderTree::validateNode(const RenderNode& n, const Matrix& parentWo
         if (!n.children.empty() || !n.region.empty()) return who + "not drawn but has children or pixels";
         return {};
     }
+    if (n.fromPicture != drawnFromPicture(n, o, role))
+        return who + "drawn from a picture or not against its settings";
     PixelBox content = n.content;
-    if (const Container* c = o.asContainer()) {
+    if (n.fromPicture) {
+        if (!n.children.empty()) return who + "drawn from a picture but records children";
+        if (!(n.content == pictureContent(n))) return who + "content is not what its picture covers";
+    } else if (const Container* c = o.asContainer()) {
         if (n.children.size() != c->children().size()) return who + "records a different number of children";
         content = {};
         for (std::size_t i = 0; i < n.children.size(); ++i) {
@@ -516,8 +717,11 @@ std::string RenderTree::validateNode(const RenderNode& n, const Matrix& parentWo
     return {};
 }
 
-void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame) const {
+void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame,
+                      const RenderNode* from) const {
+    _drawFrom = from;
     drawNode(painter, _root, clip, frame.united(clip));
+    _drawFrom = nullptr;
 }
 
 void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
@@ -525,6 +729,19 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     if (!n.drawn || !n.region.intersects(clip)) return;
     const bool masked = n.mask != nullptr;
     const bool glowing = !n.glows.empty();
+    if (_drawFrom) {
+        // Until the cover: only into the containers drawn straight onto the picture, which may hold it.
+        if (&n != _drawFrom) {
+            if (n.kind == Kind::Container && !n.fromPicture && !masked && !glowing && n.alpha >= 1)
+                drawContent(p, n, clip, whole, 1);
+            return;
+        }
+        _drawFrom = nullptr;
+    }
+    if (n.fromPicture) {
+        drawPicture(p, n, n.alpha);
+        return;
+    }
     if (!masked && !glowing && (n.alpha >= 1 || !needsLayerForAlpha(n))) {
         drawContent(p, n, clip, whole, n.alpha);
         return;

@@ -6,15 +6,20 @@
 #include "platform/render/Glow.h"
 #include "platform/render/PixelBox.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 namespace tav {
 
+class BitmapData;
 class Painter;
 class RenderTree;
+class SurfaceCache;
 
 /// One object as last drawn. Objects that are not drawn (hidden, fully transparent, serving as a mask)
 /// keep a node without children, so their subtree costs nothing.
@@ -50,6 +55,18 @@ struct RenderNode {
     PixelBox region;  ///< everything it shows
     std::vector<std::unique_ptr<RenderNode>> children;
     RenderTree* tree = nullptr; ///< set while the node is listed as masked
+    /// A container cached as a bitmap is drawn from a picture of its content, made at the tree's filter
+    /// scales without its own placement and then placed by its device transform, so that moving, scaling
+    /// or turning it draws no vector again. Its children are not recorded.
+    bool fromPicture = false;
+    PixelBox pictureBox; ///< what the content covers in the picture's frame (see RenderTree::pictureFrame)
+    mutable std::shared_ptr<const BitmapData> picture; ///< drawn when first needed
+
+    /// What it hides when drawn straight onto the picture (a large opaque fill), once known.
+    mutable std::optional<PixelBox> hides;
+
+    std::uint64_t changedIn = 0; ///< the tree's last build or update that recorded it afresh
+    std::uint64_t movedIn = 0;   ///< ... that moved it (or an ancestor) in the stacking order
 };
 
 /// Whether building and updating clears the objects' dirty flags (one renderer per stage should) or leaves
@@ -61,7 +78,7 @@ class RenderTree {
     /// `rootToDevice` places the root's own coordinates (its own transform is not applied, nor its opacity,
     /// visibility, mask or filters); glow sizes are multiplied by the filter scales.
     RenderTree(DisplayObject& root, const Matrix& rootToDevice, double filterScaleX, double filterScaleY,
-               DirtyFlags flags);
+               DirtyFlags flags, std::shared_ptr<SurfaceCache> cache = nullptr);
     ~RenderTree();
     RenderTree(const RenderTree&) = delete;
     RenderTree& operator=(const RenderTree&) = delete;
@@ -72,9 +89,20 @@ class RenderTree {
     /// Brings the records up to date with what changed since the last build or update, visiting only the
     /// objects the dirty flags lead to, and appends the device pixels whose picture may differ.
     void update(std::vector<PixelBox>& damage);
+    /// As update, then finds the covers (findCovers) and leaves out of the damage what they hide: a change
+    /// under an opaque fill that is drawn after it, straight onto the picture, and that did not change
+    /// itself, shows nowhere in that fill.
+    void update(std::vector<PixelBox>& damage, Painter& painter, const PixelBox& frame);
+    /// Finds the covers of the tree as it is recorded: large fills, drawn straight onto the picture, that
+    /// hide whatever lies below them in a box (Painter::opaqueFillBox). Kept until the next build or update.
+    void findCovers(Painter& painter, const PixelBox& frame);
+    /// The topmost cover hiding all of `clip`, or null: drawing `clip` can start there, on anything.
+    const RenderNode* coverOf(const PixelBox& clip) const;
     /// Draws what lies inside `clip` (the painter's clip must not be larger) of a picture covering
     /// `frame`; without a frame the clip is the whole picture.
-    void draw(Painter& painter, const PixelBox& clip, const PixelBox& frame) const;
+    /// With `from` (a cover of the clip) the drawing starts at it, leaving out what it hides.
+    void draw(Painter& painter, const PixelBox& clip, const PixelBox& frame,
+              const RenderNode* from = nullptr) const;
     void draw(Painter& painter, const PixelBox& clip) const { draw(painter, clip, clip); }
 
     /// Everything the tree shows, in device pixels.
@@ -104,7 +132,22 @@ class RenderTree {
     void setMasked(RenderNode& n, bool masked);
     void consume(DisplayObject& o, bool deep);
     void consumeMasks();
-    void addDamage(const PixelBox& box, GlowReach margin);
+    /// Damage caused by a change of `culprit` (null: of nothing a cover may hide, such as a move in the
+    /// stacking order or a removed child).
+    void addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit);
+    void updateRecords();
+    void markMoved(RenderNode& n);
+    void collectCovers(Painter& p, const RenderNode& n, bool straight, const PixelBox& frame, int& order,
+                       std::unordered_map<const RenderNode*, int>& ends);
+    std::optional<PixelBox> coverBox(Painter& p, const RenderNode& n) const;
+    /// Whether the object, recorded with its settings in `n`, is drawn from a picture.
+    bool drawnFromPicture(const RenderNode& n, const DisplayObject& o, Role role) const;
+    /// From the content's own coordinates to the picture's pixels (before its box's offset).
+    Matrix pictureFrame() const { return Matrix::scaling(_filterScaleX, _filterScaleY); }
+    /// From the picture's pixels to device pixels.
+    Matrix pictureToDevice(const RenderNode& n) const;
+    PixelBox pictureContent(const RenderNode& n) const;
+    void drawPicture(Painter& p, const RenderNode& n, double opacity) const;
     Matrix maskWorldOf(const DisplayObject& mask) const;
     // `whole` is what `clip` is when the whole frame is drawn.
     void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const;
@@ -117,7 +160,21 @@ class RenderTree {
     double _filterScaleX, _filterScaleY;
     DirtyFlags _flags;
     std::unordered_set<RenderNode*> _masked;
-    std::vector<PixelBox>* _damage = nullptr;
+    struct Damage {
+        PixelBox box;
+        const RenderNode* culprit;
+    };
+    std::vector<Damage> _pending; ///< of the update under way
+    struct Cover {
+        const RenderNode* node;
+        PixelBox box;
+        int order;      ///< in drawing order
+        bool unchanged; ///< since the last update: what it hid then it hides now
+    };
+    std::vector<Cover> _covers; ///< in drawing order
+    mutable const RenderNode* _drawFrom = nullptr;
+    std::shared_ptr<SurfaceCache> _cache; ///< where pictures are kept between trees; may be null
+    std::uint64_t _generation = 0;
     std::size_t _visited = 0;
 };
 

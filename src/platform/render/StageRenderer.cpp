@@ -14,11 +14,13 @@ namespace {
 // Rows closer than this are redrawn in one band: a pass over the tree costs about as much as that.
 constexpr int BAND_GAP = 24;
 
-// Draws the tree into a band of whole rows (see DamageBands for why whole rows).
+// Draws the tree into a band of whole rows (see DamageBands for why whole rows). Under a cover of the
+// whole band nothing needs drawing, not even the background.
 void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
               std::optional<std::uint32_t> background) {
-    painter.beginClip(band, background);
-    tree.draw(painter, band, painter.frameBox());
+    const RenderNode* cover = tree.coverOf(band);
+    painter.beginClip(band, cover ? std::nullopt : background);
+    tree.draw(painter, band, painter.frameBox(), cover);
     painter.endClip();
 }
 
@@ -75,8 +77,10 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     m.stats = {};
     const Matrix toOutput = stageToOutput(m.stageWidth, m.stageHeight, m.frame.width(), m.frame.height());
     if (m.full || !m.tree || m.stage != &stage || !m.dirtyRegions) {
-        m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume);
+        m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume,
+                                              m.cache);
         m.tree->build();
+        m.tree->findCovers(*m.painter, m.whole());
         m.stage = &stage;
         m.full = false;
         m.stats.fullRedraw = true;
@@ -88,7 +92,7 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         return m.regions;
     }
     m.damage.clear();
-    m.tree->update(m.damage);
+    m.tree->update(m.damage, *m.painter, m.whole());
     m.stats.objectsVisited = m.tree->visited();
     for (const PixelBox& band : damageBands(m.damage, m.frame.width(), m.frame.height(), BAND_GAP)) {
         drawBand(*m.tree, *m.painter, band, m.background);
@@ -112,7 +116,7 @@ void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToD
                   double filterScaleY, std::optional<std::uint32_t> backgroundArgb,
                   const std::shared_ptr<SurfaceCache>& cache) {
     if (target.width() <= 0 || target.height() <= 0) return;
-    RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep);
+    RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep, cache);
     tree.build();
     CairoPainter painter(target, cache);
     drawBand(tree, painter, painter.frameBox(), backgroundArgb);

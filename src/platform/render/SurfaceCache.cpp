@@ -3,8 +3,11 @@
 #include "platform/render/CairoSurfaceCache.h"
 #include "platform/render/GradientFill.h"
 
+#include <algorithm>
 #include <bit>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace tav {
 
@@ -111,6 +114,42 @@ cairo_surface_t* makeGradient(const Paint& paint, const Matrix& toDevice, double
     return s;
 }
 
+// The largest box of full coverage (255) in an A8 piece over `box`: each row's run of full pixels (a row
+// counts only when they are one run), then the largest box of consecutive rows that share a run.
+PixelBox largestFullBox(cairo_surface_t* s, const PixelBox& box) {
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const int w = box.width(), h = box.height();
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(h), {0, 0});
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + static_cast<std::ptrdiff_t>(y) * stride;
+        int a = 0;
+        while (a < w && row[a] != 255)
+            ++a;
+        int b = a;
+        while (b < w && row[b] == 255)
+            ++b;
+        int rest = b;
+        while (rest < w && row[rest] != 255)
+            ++rest;
+        if (rest == w) runs[static_cast<std::size_t>(y)] = {a, b};
+    }
+    PixelBox best;
+    for (int top = 0; top < h; ++top) {
+        auto [x0, x1] = runs[static_cast<std::size_t>(top)];
+        // Rows further down can only narrow the run: stop once no box from this row can be larger.
+        for (int bottom = top; bottom<h&& static_cast<long long>(h - top) * (x1 - x0)> best.area();
+             ++bottom) {
+            x0 = std::max(x0, runs[static_cast<std::size_t>(bottom)].first);
+            x1 = std::min(x1, runs[static_cast<std::size_t>(bottom)].second);
+            const PixelBox candidate{box.x0 + x0, box.y0 + top, box.x0 + x1, box.y0 + bottom + 1};
+            if (candidate.area() > best.area()) best = candidate;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 void buildCairoPath(cairo_t* cr, const VectorPath& path) {
@@ -147,15 +186,19 @@ void buildCairoPath(cairo_t* cr, const VectorPath& path) {
 }
 
 cairo_surface_t* SurfaceCache::Impl::coverage(const VectorPath& path, const Matrix& toDevice,
-                                              const CoverageSpec& spec, const PixelBox& box) {
+                                              const CoverageSpec& spec, const PixelBox& box, bool make) {
     if (box.empty()) return nullptr;
     std::uint64_t h = mix(mix(mix(path.contentHash(), toDevice), box), static_cast<std::uint64_t>(spec.mode));
     if (spec.mode == CoverageSpec::Mode::Stroke) h = mix(mix(h, spec.width), spec.miterLimit);
-    if (auto found = lookUp(h, [&](const Entry& e) {
-            return !e.isGradient && e.spec == spec && e.toDevice == toDevice && e.box == box &&
-                   e.path.commands() == path.commands();
-        }))
+    if (auto found = lookUp(
+            h,
+            [&](const Entry& e) {
+                return !e.isGradient && e.spec == spec && e.toDevice == toDevice && e.box == box &&
+                       e.path.commands() == path.commands();
+            },
+            make))
         return *found;
+    if (!make) return nullptr;
     Entry e;
     e.hash = h;
     e.path = path;
@@ -167,14 +210,18 @@ cairo_surface_t* SurfaceCache::Impl::coverage(const VectorPath& path, const Matr
 }
 
 cairo_surface_t* SurfaceCache::Impl::gradient(const Paint& paint, const Matrix& toDevice, double opacity,
-                                              const PixelBox& box) {
+                                              const PixelBox& box, bool make) {
     if (box.empty()) return nullptr;
     const std::uint64_t h = mix(mix(mix(mix(gradientHash(paint), toDevice), box), opacity), std::uint64_t{1});
-    if (auto found = lookUp(h, [&](const Entry& e) {
-            return e.isGradient && e.opacity == opacity && e.toDevice == toDevice && e.box == box &&
-                   e.paint == paint;
-        }))
+    if (auto found = lookUp(
+            h,
+            [&](const Entry& e) {
+                return e.isGradient && e.opacity == opacity && e.toDevice == toDevice && e.box == box &&
+                       e.paint == paint;
+            },
+            make))
         return *found;
+    if (!make) return nullptr;
     Entry e;
     e.hash = h;
     e.isGradient = true;
@@ -184,6 +231,13 @@ cairo_surface_t* SurfaceCache::Impl::gradient(const Paint& paint, const Matrix& 
     e.box = box;
     e.surface = makeGradient(paint, toDevice, opacity, box);
     return remember(std::move(e));
+}
+
+PixelBox SurfaceCache::Impl::fullCoverage(cairo_surface_t* coverage, const PixelBox& box) {
+    if (!coverage) return {};
+    auto [it, added] = fullBoxes.try_emplace(coverage);
+    if (added) it->second = largestFullBox(coverage, box);
+    return it->second;
 }
 
 cairo_surface_t* SurfaceCache::Impl::remember(Entry entry) {
@@ -211,13 +265,16 @@ void SurfaceCache::Impl::drop(Entries::iterator it) {
             break;
         }
     bytes -= it->bytes;
+    fullBoxes.erase(it->surface);
     if (it->surface) cairo_surface_destroy(it->surface);
     entries.erase(it);
 }
 
 void SurfaceCache::Impl::dropTransient() {
-    for (cairo_surface_t* s : transient)
+    for (cairo_surface_t* s : transient) {
+        fullBoxes.erase(s);
         if (s) cairo_surface_destroy(s);
+    }
     transient.clear();
 }
 
@@ -239,13 +296,36 @@ SurfaceCache::~SurfaceCache() = default;
 
 void SurfaceCache::trim() {
     _impl->trim();
+    std::erase_if(_pictures, [](const auto& entry) { return entry.second.of.expired(); });
 }
 void SurfaceCache::clear() {
     _impl->clear();
+    _pictures.clear();
+}
+
+const SurfaceCache::Picture* SurfaceCache::picture(const DisplayObject* object, double scaleX,
+                                                   double scaleY) const {
+    auto it = _pictures.find(object);
+    if (it == _pictures.end() || it->second.scaleX != scaleX || it->second.scaleY != scaleY ||
+        it->second.of.lock().get() != object)
+        return nullptr;
+    return &it->second;
+}
+
+void SurfaceCache::keepPicture(const DisplayObject* object, Picture picture) {
+    _pictures[object] = std::move(picture);
+}
+
+void SurfaceCache::dropPicture(const DisplayObject* object) {
+    _pictures.erase(object);
 }
 
 SurfaceCache::Stats SurfaceCache::stats() const {
-    return {_impl->entries.size(), _impl->bytes, _impl->hits, _impl->misses};
+    std::size_t pictureBytes = 0;
+    for (const auto& [object, p] : _pictures)
+        pictureBytes += static_cast<std::size_t>(p.box.area()) * 4;
+    return {_impl->entries.size() + _pictures.size(), _impl->bytes + pictureBytes, _impl->hits,
+            _impl->misses};
 }
 
 } // namespace tav

@@ -3,16 +3,23 @@
 // (as a one-byte mask of device pixels) and the pixels of every gradient, keyed by everything they are
 // made from. Partial and full redraws, and one-off pictures that share the cache, composite the same
 // pieces, so caching changes no pixel: a piece is always made whole, never only the part a band needs.
+#include "platform/render/PixelBox.h"
 #include <cstddef>
+
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 
 namespace tav {
 
+class BitmapData;
+class DisplayObject;
+
 class SurfaceCache {
   public:
-    /// Enough for every piece of a busy screen at 800x600 several times over.
-    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{32} << 20;
+    /// Enough for the pieces of every screen's steady frames at 800x600 (the title, the busiest, keeps
+    /// about 17 MB); the story's poses that only repeat a scene later are the ones let go.
+    static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{24} << 20;
 
     explicit SurfaceCache(std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
     ~SurfaceCache();
@@ -32,12 +39,27 @@ class SurfaceCache {
     };
     Stats stats() const;
 
+    /// The picture of a container cached as a bitmap (see RenderNode::fromPicture), made at the given
+    /// scales, as the renderer that tracks its changes last saw its content.
+    struct Picture {
+        std::weak_ptr<DisplayObject> of;
+        double scaleX = 1, scaleY = 1;
+        PixelBox box;
+        std::shared_ptr<const BitmapData> pixels;
+    };
+    /// The picture kept of `object` at these scales, or null.
+    const Picture* picture(const DisplayObject* object, double scaleX, double scaleY) const;
+    void keepPicture(const DisplayObject* object, Picture picture);
+    /// The object's content changed: its picture no longer shows it.
+    void dropPicture(const DisplayObject* object);
+
     /// The backend's side (CairoSurfaceCache.h); only the painter uses it.
     struct Impl;
     Impl& impl() { return *_impl; }
 
   private:
     std::unique_ptr<Impl> _impl;
+    std::unordered_map<const DisplayObject*, Picture> _pictures;
 };
 
 } // namespace tav

@@ -239,6 +239,123 @@ TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) 
     }
 }
 
+// A wide opaque panel hides what lies below it: a change there redraws nothing, unless the panel itself
+// changes too, or the change comes above it.
+TEST_F(StageRendererTest, AChangeHiddenUnderAnOpaquePanelRedrawsOnlyWhatShows) {
+    struct Case {
+        const char* name;
+        std::function<void(Container& scene, Shape& under, Shape& panel, Shape& over)> change;
+        long long redrawnRows; ///< output rows redrawn
+    };
+    const std::vector<Case> cases = {
+        {"under it", [](Container&, Shape& u, Shape&, Shape&) { u.setX(u.x() + 7); }, 0},
+        {"under it and partly out", [](Container&, Shape& u, Shape&, Shape&) { u.setY(u.y() - 40); }, -1},
+        {"under it while it moves away",
+         [](Container&, Shape& u, Shape& p, Shape&) {
+             u.setX(u.x() + 7);
+             p.setX(p.x() + 3);
+         },
+         -1},
+        {"under it while it fades",
+         [](Container&, Shape& u, Shape& p, Shape&) {
+             u.setX(u.x() + 7);
+             p.setAlpha(0.5);
+         },
+         -1},
+        {"raised above it",
+         [](Container& c, Shape& u, Shape&, Shape&) { c.setChildIndex(&u, c.numChildren() - 1); }, -1},
+        {"over it", [](Container&, Shape&, Shape&, Shape& o) { o.setX(o.x() + 5); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage local{200, 150, 30};
+        StageRenderer r{200, 150, 300, 200};
+        auto under = rectShape(60, 70, 40, 20, Color{0xFF0000, 1});
+        auto panel = rectShape(0, 50, 200, 60,
+                               LinearGradient{{0, 50}, {0, 110}, {{0, {0x2040A0, 1}}, {1, {0x80C0FF, 1}}}});
+        auto over = rectShape(120, 75, 30, 20, Color{0x00FF00, 0.6});
+        auto scene = group({under, panel, over});
+        local.addChild(scene);
+        r.render(local);
+        // The renderer keeps a piece of drawing from its second use, and looks for covers among those kept.
+        r.invalidateAll();
+        r.render(local);
+        c.change(*scene, *under, *panel, *over);
+        r.render(local);
+        const long long rows = r.lastFrame().pixelsRedrawn / 300;
+        if (c.redrawnRows >= 0)
+            EXPECT_EQ(rows, c.redrawnRows);
+        else
+            EXPECT_GT(rows, 0);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_EQ(r.validateRecords(), "");
+    }
+}
+
+// A container cached as a bitmap is drawn from a picture of its content: placing it anew draws no
+// vector, and every frame still equals a full picture, which draws from a picture too.
+TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
+    struct Case {
+        const char* name;
+        std::function<void(Container& doll, Shape& part)> change;
+    };
+    const std::vector<Case> cases = {
+        {"squashed", [](Container& d, Shape&) { d.setScaleY(0.93); }},
+        {"turned and moved by a fraction",
+         [](Container& d, Shape&) {
+             d.setRotation(3);
+             d.setPosition(d.x() + 0.4, d.y() - 1.7);
+         }},
+        {"faded", [](Container& d, Shape&) { d.setAlpha(0.6); }},
+        {"a part inside moved", [](Container&, Shape& p) { p.setX(p.x() + 6); }},
+        {"a part inside recoloured",
+         [](Container&, Shape& p) {
+             p.clear();
+             p.addGraphic(
+                 ShapeGraphic{VectorPath::rect(0, 0, 20, 12), Color{0x00FF00, 1}, FillRule::NonZero, {}});
+         }},
+        {"no longer cached", [](Container& d, Shape&) { d.setCacheAsBitmap(false); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage local{200, 150, 30};
+        StageRenderer r{200, 150, 300, 200};
+        auto part = rectShape(0, 0, 20, 12, Color{0xFF0000, 1});
+        part->setPosition(10, 30);
+        auto doll = group({filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1}), part});
+        doll->setPosition(60, 40);
+        doll->setCacheAsBitmap(true);
+        local.addChild(rectShape(0, 0, 200, 150, Color{0xF0E0D0, 1}));
+        local.addChild(doll);
+        r.render(local);
+        c.change(*doll, *part);
+        r.render(local);
+        EXPECT_FALSE(r.lastFrame().fullRedraw);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_EQ(r.validateRecords(), "");
+        // A full redraw places the picture the frames kept, if it still shows the content.
+        r.invalidateAll();
+        r.render(local);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+    }
+}
+
+// A mask whose object is gone masks nothing any more, and shows as itself again.
+TEST_F(StageRendererTest, AMaskWhoseObjectIsDestroyedIsDrawnAgain) {
+    auto mask = rectShape(20, 20, 60, 40, Color{0x0000FF, 1});
+    stage.addChild(mask);
+    {
+        auto masked = rectShape(0, 0, 200, 150, Color{0xFF0000, 1});
+        masked->setMask(mask);
+        stage.addChild(masked);
+        renderer.render(stage);
+        stage.removeChild(masked.get());
+    }
+    renderer.render(stage);
+    EXPECT_EQ(renderer.frame().pixel(75, 50), BLUE);
+    EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+}
+
 // Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
 TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     std::mt19937 rng(20240611);
@@ -298,6 +415,14 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 pool.push_back(s);
             }
             o = c;
+        } else if (chance(0.12)) {
+            // A wide opaque panel: it hides what lies below it, which then need not be drawn.
+            const auto rgb = static_cast<std::uint32_t>(rng() & 0xFFFFFF);
+            Paint fill = Color{rgb, 1};
+            if (chance(0.4))
+                fill = LinearGradient{{0, 0}, {0, 60}, {{0, {rgb, 1}}, {1, {~rgb & 0xFFFFFF, 1}}}};
+            o = rectShape(0, 0, uniform(100, 220), uniform(30, 90), fill);
+            o->setPosition(uniform(-30, 60), uniform(-20, 120));
         } else if (chance(0.1)) {
             TextStyle style;
             style.size = uniform(8, 20);
@@ -324,7 +449,7 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
         std::ostringstream ops;
         for (int op = 0, n = 1 + static_cast<int>(rng() % 3); op < n; ++op) {
             auto o = randomObject(false);
-            const int kind = static_cast<int>(rng() % 13);
+            const int kind = static_cast<int>(rng() % 14);
             ops << kind << " ";
             if (!o || kind == 0) {
                 addSomething();
@@ -391,6 +516,10 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 break;
             case 12:
                 if (auto* s = dynamic_cast<Shape*>(o.get())) s->clear();
+                break;
+            case 13:
+                // A container drawn from a picture of its content, or no longer.
+                if (o->asContainer()) o->setCacheAsBitmap(!o->cacheAsBitmap());
                 break;
             }
         }
