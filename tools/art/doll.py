@@ -87,8 +87,9 @@ def build(L):
 
     for n in range(1, 13):
         art_symbol(L, f"DressArt{n}", dress_icon[n])
+        # hairstyle 10 with its ribbon and the lock it brings forward (facc1's frames other than the bag's)
         art_symbol(L, f"HairArt{n}", hair_back[n] + [clip(head)] + hair_front[n]
-                   + ([clip("HairRibbon")] if n == RIBBON_HAIR else []))
+                   + ([clip("HairRibbon")] + fronts[2] if n == RIBBON_HAIR else []))
     for n in range(1, 23):
         art_symbol(L, f"AccessoryArt{n}", acc[n] + (fronts[n] if n == FRONT_BAG else []))
 
