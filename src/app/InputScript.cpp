@@ -44,6 +44,7 @@ constexpr std::array COMMANDS{
     CommandInfo{"log", Kind::Log, "TEXT", -1},
     CommandInfo{"dump", Kind::Dump, "PATH", 1},
     CommandInfo{"seed", Kind::Seed, "N", 1},
+    CommandInfo{"memory", Kind::Memory, "", 0},
 };
 
 // Bounds of the counts, so that a mistyped number cannot keep a run going for days: an hour of frames
@@ -191,6 +192,7 @@ std::string parseLine(std::string_view line, ScriptCommand& out) {
     case Kind::Release:
     case Kind::ExpectLog:
     case Kind::Log:
+    case Kind::Memory:
         return {};
     }
     return {};

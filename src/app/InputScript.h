@@ -33,6 +33,7 @@ struct ScriptCommand {
         Log,           ///< text
         Dump,          ///< path
         Seed,          ///< seed: the run's random seed (only before every other command)
+        Memory,        ///< prints the process's resident and peak memory
     };
 
     Kind kind = Kind::Wait;

@@ -1,6 +1,7 @@
 #include "app/ScriptRunner.h"
 
 #include "app/ObjectPath.h"
+#include "app/ProcessMemory.h"
 #include "app/TreeDump.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
@@ -261,6 +262,13 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
         dumpTree(*_output, resolve(cmd), *_root);
         _output->flush();
         break;
+    case Kind::Memory: {
+        std::string line = describeProcessMemory(currentProcessMemory());
+        *_output << line << "\n";
+        _output->flush();
+        trace(line);
+        break;
+    }
     case Kind::Seed:
         break; // the host seeded the run with it before it made the content
     }

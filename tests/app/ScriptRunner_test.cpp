@@ -1,3 +1,4 @@
+#include "app/ProcessMemory.h"
 #include "app/ScriptRunner.h"
 
 #include "app/ObjectPath.h"
@@ -167,6 +168,18 @@ TEST_F(ScriptRunnerTest, DumpListsTheSubtreeOneTabSeparatedLineEach) {
                          "panel/#0\tShape\t-\tvisible\t1\t100 100 50 50\n"
                          "panel/button\tClip\t1/1\thidden\t1\t100 100 20 20\n"
                          "panel/button/#0\tShape\t-\tvisible\t1\t100 100 20 20\n");
+}
+
+TEST_F(ScriptRunnerTest, MemoryPrintsThisProcesssResidentAndPeakMemory) {
+    std::ostringstream out;
+    ParsedScript script = parseInputScript("memory");
+    ASSERT_TRUE(script.ok());
+    ScriptRunner runner(runtime, clock, root, log, "t.txt", messages);
+    runner.setOutput(out);
+    EXPECT_EQ(runner.run(script.commands), 0) << messages.str();
+    std::optional<ProcessMemory> now = currentProcessMemory();
+    ASSERT_TRUE(now.has_value()) << "this system reports no process memory";
+    EXPECT_THAT(out.str(), ::testing::MatchesRegex("memory: rss [1-9][0-9]* kB, peak [1-9][0-9]* kB\n"));
 }
 
 TEST_F(ScriptRunnerTest, KeysGoDownThenUp) {

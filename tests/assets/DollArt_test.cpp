@@ -111,6 +111,8 @@ TEST_F(DollArtTest, DollPlacesItsPartsBackToFrontAtTheOrigin) {
         ASSERT_EQ(e.kind, ElementKind::Clip);
         EXPECT_EQ(e.symbol->name, expected[i].second);
         EXPECT_EQ(e.transform, ElementTransform{});
+        // The hand holding bag 15 waits hidden: only the bag layer shows it.
+        EXPECT_EQ(e.visible, e.name != "bhand");
     }
     Rect r = boundsOn("Doll", 1);
     EXPECT_NEAR(r.x + r.width / 2, 0, 10);

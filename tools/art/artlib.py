@@ -220,12 +220,16 @@ def draw(path, fill=None, stroke=None, width=1.0, evenodd=False, cap=None, join=
 # --- elements, keys, layers ------------------------------------------------------------------------------
 
 def _placed(e, name, t):
+    """Adds the instance name and the placement fields; `visible=False` places the object hidden (only a
+    hidden placement is written: shown is the default)."""
     if name:
         e["name"] = name
     for k in ("x", "y", "scaleX", "scaleY", "rotation", "alpha"):
         if k in t and t[k] is not None:
             e[k] = round(t[k], 3)
-    unknown = set(t) - {"x", "y", "scaleX", "scaleY", "rotation", "alpha"}
+    if t.get("visible", True) is False:
+        e["visible"] = False
+    unknown = set(t) - {"x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"}
     if unknown:
         raise ValueError(f"unknown placement fields {sorted(unknown)}")
     return e

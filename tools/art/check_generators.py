@@ -11,13 +11,15 @@ from artlib import Library  # noqa: E402
 import doll  # noqa: E402
 import levelselect  # noqa: E402
 import makeup  # noqa: E402
+import photo  # noqa: E402
 import promo  # noqa: E402
 import shell  # noqa: E402
+import showpage  # noqa: E402
 import story  # noqa: E402
 import title  # noqa: E402
 import wardrobe  # noqa: E402
 
-GENERATORS = [doll, story, title, levelselect, makeup, promo, shell, wardrobe]
+GENERATORS = [doll, story, title, levelselect, makeup, promo, photo, showpage, shell, wardrobe]
 
 
 def build_text(generator):

@@ -106,7 +106,7 @@ def build(L):
         clip("Accessory", "acc2"),
         clip("Accessory", "acc3"),
         clip("DollHand", "hand1"),
-        clip("BagHand", "bhand"),
+        clip("BagHand", "bhand", visible=False),  # shown by bag 15 only
         clip("AccessoryFront", "facc1"),
     )])
 

@@ -13,6 +13,7 @@ from shell import (GOLD, GOLD_DARK, GOLD_DEEP, LILAC, LILAC_DARK, LILAC_DEEP, LI
                    hearts_path, label, sparkle_path)
 
 FACE_W, FACE_H, FACE_R = 190, 230, 26
+BURST_SCALE = 1.25
 
 
 def face_symbol(L, n, caption, icon, colors):
@@ -96,10 +97,12 @@ def lock_symbol(L):
     opened = L.shape("lock_shackle_open",
                      draw(open_path, None, GOLD_DARK, 12, cap="round"),
                      draw(open_path, None, "#f5f5ff", 7, cap="round"))
-    burst = L.shape("lock_burst", draw(" ".join(sparkle_path(px, py, 12) for px, py in
-                                                [(0, -80), (60, -40), (60, 40), (-60, 40), (-60, -40)]),
+    # The burst rings the lock inside its button's picture, clear of the caption tag below and of the
+    # board's heading above, at its largest (BURST_SCALE).
+    burst = L.shape("lock_burst", draw(" ".join(sparkle_path(px, py, 11) for px, py in
+                                                [(0, -74), (56, -42), (56, 22), (-56, 22), (-56, -42)]),
                                        WHITE, GOLD_DEEP, 1.5),
-                    draw(" ".join(circle(px, py, 4) for px, py in [(30, -70), (72, 0), (-72, 0), (-30, -70)]),
+                    draw(" ".join(circle(px, py, 4) for px, py in [(30, -64), (62, -10), (-62, -10), (-30, -64)]),
                          GOLD))
 
     def lock(rot=0, x=0, y=0, a=1, open_=False, lift=0):
@@ -121,7 +124,7 @@ def lock_symbol(L):
               key(30)),
         layer("burst",
               key(6, [shape(burst, scaleX=0.4, scaleY=0.4, alpha=1)], "easeOut"),
-              key(14, [shape(burst, scaleX=1.4, scaleY=1.4, alpha=0, rotation=30)]),
+              key(14, [shape(burst, scaleX=BURST_SCALE, scaleY=BURST_SCALE, alpha=0)]),
               key(15)),
     ], cls="Lock", frames=30)
 

@@ -1,6 +1,7 @@
 """The game shell's art (assets/clips/shell.json): the root clip GameRoot with its eight frames, the
 screen-change curtain (TransitionPanel / Title2Animation), the mute button, the backgrounds of frames 4..8
-and the simple stand-in screens of frames 5..8 with their named controls.
+and the layout of the screens of frames 5..8 (the wardrobe's from wardrobe.py, the camera's and the show
+page's from photo.py and showpage.py).
 
 The helpers at the top (labels, pills, sparkles) are shared with title.py and levelselect.py.
 """
@@ -65,19 +66,6 @@ def pill(w, h, top, bottom, edge, r=None, gloss=0.35, width=3):
             draw(rrect(x + 8, y + 5, w - 16, h * 0.38, min(r, h * 0.19)), alpha(WHITE, gloss))]
 
 
-def button_symbol(L, name, caption, w=150, h=56, colors=(PINK, PINK_DEEP, PINK_DARK), size=24, icon=None):
-    """A one-frame labelled button, origin at its centre; the filled body takes the presses."""
-    top, bottom, edge = colors
-    body = L.shape(f"{name}_body", *pill(w, h, top, bottom, edge))
-    elements = [shape(body)]
-    cx = 0
-    if icon:
-        elements.append(shape(icon, x=-w / 2 + h / 2 + 2))
-        cx = h / 4
-    elements += label(caption, size, WHITE, w, cx=cx, cy=1, shadow=edge)
-    return L.symbol(name, [still("art", *elements)])
-
-
 def hearts_path(points, s):
     return " ".join(heart(x, y, s) for x, y in points)
 
@@ -124,11 +112,6 @@ def banner_shape(L, name, w=340, h=56, top=PINK, bottom=PINK_DEEP, edge=PINK_DAR
                         alpha(WHITE, 0.6), 2, cap="round"))
 
 
-def heading(L, caption, shape_name):
-    """A heading banner across the top centre of the stage, as root elements."""
-    return [shape(shape_name, x=400, y=48)] + label(caption, 30, WHITE, 400, cx=400, cy=46, shadow=PINK_DARK)
-
-
 # --- backgrounds of frames 4..8 ------------------------------------------------------------------------
 
 def backgrounds(L):
@@ -158,37 +141,10 @@ def backgrounds(L):
                       for a in range(-160, -19, 20)), "#fff7c9", GOLD_DEEP, 2),
         draw("M250 170 Q285 120 335 100 M268 215 Q300 160 360 138", None, alpha(WHITE, 0.9), 6, cap="round"))
 
-    studio = L.shape(
-        "bg_photo",
-        draw(full, radial(400, 280, 520, (0, "#f2e6ff"), (0.6, "#cdb6f2"), (1, "#9d7fd6"))),
-        # backdrop paper and spotlight beams
-        draw("M120 0 H680 V420 Q400 470 120 420 Z", linear(0, 0, 0, 460, (0, "#ffffff"), (1, "#f4e7ff")),
-             LILAC_DEEP, 2),
-        draw("M40 0 L120 0 L330 460 L250 470 Z M680 0 L760 0 L550 470 L470 460 Z", alpha(WHITE, 0.25)),
-        # floor
-        draw("M0 470 H800 V600 H0 Z", linear(0, 470, 0, 600, (0, "#b89ae6"), (1, "#8d6cc8"))),
-        # lamps in the corners
-        draw(polygon([(30, 60), (80, 30), (100, 70), (50, 100)]) + " " + polygon([(770, 60), (720, 30), (700, 70),
-                                                                                 (750, 100)]),
-             "#4b3a6b", "#2e2145", 2),
-        draw(" ".join(sparkle_path(x, y, 8) for x, y in scatter(23, 10, 140, 40, 660, 400)), alpha(LILAC, 0.8)))
-
-    runway = L.shape(
-        "bg_show",
-        draw(full, linear(0, 0, 0, 600, (0, "#4d2a7a"), (0.55, "#8e3f9a"), (1, "#e46aa8"))),
-        draw(" ".join(circle(x, y, 1.5 + (i % 3)) for i, (x, y) in enumerate(scatter(5, 40, 0, 0, 800, 300))),
-             alpha(WHITE, 0.8)),
-        # curtains at the sides
-        draw("M0 0 H110 Q90 200 130 420 Q60 430 0 440 Z M800 0 H690 Q710 200 670 420 Q740 430 800 440 Z",
-             linear(0, 0, 140, 0, (0, "#c2185b"), (0.5, "#f06292"), (1, "#c2185b"), spread="reflect"),
-             "#7d1040", 2),
-        # the runway in perspective with its lights
-        draw("M330 250 H470 L720 600 H80 Z", linear(0, 250, 0, 600, (0, "#f8d9ef"), (1, "#ffffff")), GOLD_DEEP, 3),
-        draw(" ".join(circle(330 - (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) + " " +
-                      circle(470 + (i / 7) * 250, 250 + (i / 7) * 350, 4 + i * 0.6) for i in range(8)),
-             GOLD, GOLD_DEEP, 1),
-        draw("M400 0 L300 250 H500 Z", alpha(WHITE, 0.18)))
-    return {4: sky, 5: vanity, 7: studio, 8: runway}  # the wardrobe draws its own (wardrobe.py)
+    # imported here: these modules take their palette and helpers from this one
+    import photo
+    import showpage
+    return {4: sky, 5: vanity, 7: photo.backdrop(L), 8: showpage.backdrop(L)}  # the wardrobe draws its own
 
 
 # --- transition ------------------------------------------------------------------------------------------
@@ -265,51 +221,24 @@ def transition(L):
 # --- mute button -----------------------------------------------------------------------------------------
 
 def mute_button(L):
+    """A round corner button of 66 px (at least 64 to press it), origin at its centre; frame 1 sound on,
+    frame 2 muted."""
+    r = 33
     base = L.shape("mute_base",
-                   draw(circle(0, 2, 28), alpha(LILAC_DARK, 0.35)),
-                   draw(circle(0, 0, 28), radial(-8, -10, 34, (0, "#e6d4ff"), (1, LILAC_DEEP)), WHITE, 3),
-                   draw(circle(0, 0, 28), None, LILAC_DARK, 1.2),
-                   draw(ellipse(-4, -14, 14, 6), alpha(WHITE, 0.45)))
+                   draw(circle(0, 2, r), alpha(LILAC_DARK, 0.35)),
+                   draw(circle(0, 0, r), radial(-9, -12, 40, (0, "#e6d4ff"), (1, LILAC_DEEP)), WHITE, 3),
+                   draw(circle(0, 0, r), None, LILAC_DARK, 1.2),
+                   draw(ellipse(-5, -17, 16, 7), alpha(WHITE, 0.45)))
     speaker = "M-15 -6 H-7 L3 -15 V15 L-7 6 H-15 Z"
     on = L.shape("mute_on", draw(speaker, WHITE, LILAC_DARK, 1.5, join="round"),
                  draw("M8 -7 Q13 0 8 7 M12 -13 Q21 0 12 13", None, WHITE, 3, cap="round"))
     off = L.shape("mute_off", draw(speaker, alpha(WHITE, 0.75), LILAC_DARK, 1.5, join="round"),
                   draw("M8 -8 L20 8 M20 -8 L8 8", None, PINK_DARK, 6.5, cap="round"),
                   draw("M8 -8 L20 8 M20 -8 L8 8", None, "#ff6fae", 3.5, cap="round"))
+    icon = dict(scaleX=1.18, scaleY=1.18)
     L.symbol("MuteButton", [still("base", shape(base)),
-                            layer("icon", key(1, [shape(on)]), key(2, [shape(off)]))], frames=2, stops=[1])
-
-
-# --- stand-in screens ----------------------------------------------------------------------------------
-
-def arrow_symbol(L, name, direction):
-    d = 1 if direction == "right" else -1
-    body = L.shape(f"{name}_art",
-                   draw(circle(0, 3, 32), alpha(MINT_DARK, 0.3)),
-                   draw(circle(0, 0, 32), radial(-8, -10, 40, (0, "#e9fff7"), (1, MINT_DEEP)), MINT_DARK, 3),
-                   draw(polygon([(-10 * d, -16), (14 * d, 0), (-10 * d, 16)]), WHITE, MINT_DARK, 2, join="round"),
-                   draw(ellipse(-4, -16, 14, 6), alpha(WHITE, 0.4)))
-    return L.symbol(name, [still("art", shape(body))])
-
-
-def camera_frame(L):
-    """The viewfinder: 160 x 120, origin at its centre; its clear glass still takes presses."""
-    corners = " ".join([
-        "M-80 -34 V-52 Q-80 -60 -72 -60 H-52", "M52 -60 H72 Q80 -60 80 -52 V-34",
-        "M80 34 V52 Q80 60 72 60 H52", "M-52 60 H-72 Q-80 60 -80 52 V34"])
-    art = L.shape("viewfinder",
-                  draw(rrect(-80, -60, 160, 120, 10), alpha(WHITE, 0.12)),
-                  draw(corners, None, WHITE, 9, cap="round"),
-                  draw(corners, None, LILAC_DARK, 4.5, cap="round"),
-                  draw("M-12 0 H12 M0 -12 V12", None, LILAC_DARK, 2.5, cap="round"),
-                  draw(circle(0, 0, 20), None, alpha(LILAC_DEEP, 0.8), 1.5),
-                  draw(circle(62, -44, 5), "#ff4f6f", WHITE, 1.5))
-    return L.symbol("CameraFrame", [still("art", shape(art))])
-
-
-def photo_hint(L):
-    body = L.shape("hint_body", *pill(300, 40, "#ffffff", LILAC_LIGHT, LILAC_DEEP, gloss=0.5, width=2))
-    return L.symbol("PhotoHint", [still("art", shape(body), *label("Tap to take the photo", 19, LILAC_DARK, 300))])
+                            layer("icon", key(1, [shape(on, **icon)]), key(2, [shape(off, **icon)]))],
+             frames=2, stops=[1])
 
 
 # --- the makeup screen -----------------------------------------------------------------------------------
@@ -343,26 +272,15 @@ def makeup_screen():
 
 
 def standins(L):
-    hd = banner_shape(L, "heading_banner")
-    for name, caption, colors in [
-            ("NextButton", "Next", (PINK, PINK_DEEP, PINK_DARK)),
-            ("ReplayButton", "Replay", (LILAC, LILAC_DEEP, LILAC_DARK)),
-            ("SaveButton", "Save", (GOLD, GOLD_DEEP, GOLD_DARK))]:
-        button_symbol(L, name, caption, colors=colors)
-    arrow_symbol(L, "ArrowLeft", "left")
-    arrow_symbol(L, "ArrowRight", "right")
-    camera_frame(L)
-    photo_hint(L)
-
     import wardrobe as wardrobe_screen  # here, not at the top: wardrobe.py uses this file's helpers
     makeup = makeup_screen()
     wardrobe = wardrobe_screen.screen_elements()
-    photo = heading(L, "Photo shoot", hd) + [
-        clip("PhotoHint", "kht", x=400, y=112), clip("CameraFrame", "camdrg", x=400, y=300),
-        clip("NextButton", "next2", x=690, y=550)]
-    show = heading(L, "Fashion show", hd) + [
-        clip("ReplayButton", "replay", x=110, y=550), clip("SaveButton", "saveBtn", x=690, y=550)] + SHOW_PROMOS
-    return {5: makeup, 6: wardrobe, 7: photo, 8: show}
+    # imported here: these modules take their palette and helpers from this one
+    import photo
+    import showpage
+    camera = photo.screen()
+    show = showpage.page() + SHOW_PROMOS
+    return {5: makeup, 6: wardrobe, 7: camera, 8: show}
 
 
 # --- the root --------------------------------------------------------------------------------------------
@@ -402,6 +320,8 @@ def build(L):
               key(2, [clip("TransitionPanel", "leveluppans", x=0, y=-700)]),
               key(3, [clip("TransitionPanel", "leveluppans", x=0, y=0)])),
         layer("mute", key(2, [clip("MuteButton", "mute_btn", x=MUTE_AT[0], y=MUTE_AT[1])])),
+        # the camera's flash, in front of everything so it whitens the whole stage
+        layer("flash", key(7, [clip("FlashLight", "cflash")]), key(8)),
     ], cls="GameRoot", frames=8, labels={
         "startpage": 2, "storyline": 3, "levelselect": 4, "gamepage1": 5, "gamepage2": 6, "gamepage3": 7,
         "showpage": 8})

@@ -6,6 +6,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 from artlib import circle, draw, heart, linear, rrect, shape, still  # noqa: E402
 from story_common import P, lines_block, mirror_x, outlined, pulse_layers  # noqa: E402
 
+CAPTION_W = 470
+CAPTION_SIZE = 26
 SPARK_AT = [(60, 180, 1.1), (170, 120, 0.8), (300, 330, 0.7), (520, 120, 0.9), (640, 240, 1.2), (745, 150, 0.8),
             (40, 330, 0.8), (760, 340, 1.0), (250, 210, 0.9), (560, 330, 0.8), (430, 420, 0.7), (120, 420, 0.9)]
 
@@ -24,23 +26,30 @@ def ribbon(lib, name, w, h, fill1, fill2, edge, tail):
     return name
 
 
+def caption(lines, outline):
+    """The words of a wide caption ribbon."""
+    return lines_block(lines, CAPTION_SIZE, CAPTION_W - 20, -4, outline=outline)
+
+
 def build(lib):
     """Adds this part's shapes and symbols to library lib."""
     lib.symbol("StorySparkles", pulse_layers(
         "s", [("twinkle" if k % 2 == 0 else "twinklePink", x, y, s, k * 5)
               for k, (x, y, s) in enumerate(SPARK_AT)], 40),
         frames=40)
-    ribbon(lib, "ribbonPink", 660, 100, "#ff9ccf", "#e8559e", "#a8286a", "#c23d80")
+    # The wide ribbons end, tails and all, between the corner buttons (more games on the left, mute on
+    # the right), so neither covers a word.
+    ribbon(lib, "ribbonPink", CAPTION_W, 100, "#ff9ccf", "#e8559e", "#a8286a", "#c23d80")
     ribbon(lib, "ribbonStorm", 440, 76, "#7f7ad0", "#4f4a9a", "#2a2660", "#3b3780")
-    ribbon(lib, "ribbonLilac", 660, 100, "#c9a6ff", "#9a70e8", "#5a3aa8", "#7a56c8")
-    lib.symbol("StoryCaption1", [still("ribbon", shape("ribbonPink")), still("words", *lines_block(
-        ["Five friends are invited to", "the big Fashion Gala tonight!"], 27, 640, -4, outline="#8a1f5c"))])
+    ribbon(lib, "ribbonLilac", CAPTION_W, 100, "#c9a6ff", "#9a70e8", "#5a3aa8", "#7a56c8")
+    lib.symbol("StoryCaption1", [still("ribbon", shape("ribbonPink")), still("words", *caption(
+        ["Five friends are invited to", "the big Fashion Gala tonight!"], "#8a1f5c"))])
     lib.symbol("StoryCaption2", [still("ribbon", shape("ribbonStorm")), still("words", *lines_block(
         ["Oh no! A storm!"], 38, 440, -4, outline="#1f1b4f"))])
-    lib.symbol("StoryCaption3", [still("ribbon", shape("ribbonLilac")), still("words", *lines_block(
-        ["Their hair, faces and dresses", "are all ruined!"], 27, 640, -4, outline="#3f2380"))])
-    lib.symbol("StoryCaption4", [still("ribbon", shape("ribbonPink")), still("words", *lines_block(
-        ["Only YOU can make them over", "in time for the Gala!"], 27, 640, -4, outline="#8a1f5c"))])
+    lib.symbol("StoryCaption3", [still("ribbon", shape("ribbonLilac")), still("words", *caption(
+        ["Their hair, faces and dresses", "are all ruined!"], "#3f2380"))])
+    lib.symbol("StoryCaption4", [still("ribbon", shape("ribbonPink")), still("words", *caption(
+        ["Only YOU can make them over", "in time for the Gala!"], "#8a1f5c"))])
     lib.shape("beginHearts", draw(heart(-250, 4, 15) + " " + heart(250, 4, 15), "#ff6fae", "#ffffff", 2.5))
     lib.symbol("StoryCaptionBegin", [still("hearts", shape("beginHearts")), still("words", *lines_block(
         ["Let's begin!"], 58, 400, 0, outline="#7a2a9a", r=3.5, shadow="#3a1050"))])

@@ -17,6 +17,7 @@ DOLL_SCALE = 0.8
 DOLL_Y = 150          # feet (doll y 545) at stage y 586
 DOLL1_X, DOLL2_X = 150, 650
 LOGO_Y = 96
+CROWN_AT = (-158, -34)  # on the logo's "T", low enough that the stage's top edge never cuts it
 START_AT = (400, 505)
 
 
@@ -71,7 +72,7 @@ def logo(L):
         words.append(text("Tavirelle", style(size, PINK_DEEP, w), x=-w / 2 + dx, y=y0 + dy))
     words.insert(0, text("Tavirelle", style(size, LILAC_DARK, w), x=-w / 2 + 2, y=y0 + 7))
     words.append(text("Tavirelle", style(size, WHITE, w), x=-w / 2, y=y0))
-    return L.symbol("TitleLogo", [still("logo", shape(plaque, scaleY=0.85), *words, shape(crown, x=-150, y=-62, rotation=-14),
+    return L.symbol("TitleLogo", [still("logo", shape(plaque, scaleY=0.85), *words, shape(crown, x=CROWN_AT[0], y=CROWN_AT[1], rotation=-14),
                                         shape(twinkles))])
 
 
@@ -137,7 +138,7 @@ def build(L):
         layer("logo",
               key(1, lg(-190), "easeIn"),
               key(10, lg(LOGO_Y + 8, 1.06, 0.9), "easeOut"),
-              key(14, lg(LOGO_Y - 14, 0.98, 1.04), "easeInOut"),
+              key(14, lg(LOGO_Y - 5, 0.98, 1.04), "easeInOut"),
               key(18, lg(LOGO_Y))),
         layer("subtitle",
               key(14, [shape(subtitle_body, x=400, y=204, alpha=0),

@@ -251,6 +251,7 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
                 const FrameElement* before = from > 0 ? _symbol->element(from, element.placementId) : nullptr;
                 if (!before || !(before->transform == element.transform))
                     applyTransform(*object, element.transform);
+                if (before && before->visible != element.visible) object->setVisible(element.visible);
             }
             continue;
         }
@@ -267,6 +268,7 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
         if (!object) continue;
         object->setName(element.name);
         applyTransform(*object, element.transform);
+        object->setVisible(element.visible);
         int index = insertionIndexFor(element.depth);
         _placements.add({element.placementId, element.depth, object});
         addChildAt(object, index);

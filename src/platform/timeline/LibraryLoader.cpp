@@ -193,13 +193,15 @@ class Loader {
 
         FrameElement out;
         if (sym) {
-            checkFields(e, {"symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
+            checkFields(e, {"symbol", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
+                        ctx);
             auto name = stringValue(*sym, ctx, "symbol");
             out.kind = ElementKind::Clip;
             out.symbol = resolve(name);
             if (!out.symbol) fail(ctx, "unknown symbol " + inQuotes(name));
         } else if (shape) {
-            checkFields(e, {"shape", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
+            checkFields(e, {"shape", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
+                        ctx);
             out.kind = ElementKind::Shape;
             if (shape->is_string()) {
                 auto name = shape->get<std::string>();
@@ -212,7 +214,9 @@ class Loader {
                 fail(ctx, "\"shape\" must be a shape name or a drawing (an array)");
             }
         } else {
-            checkFields(e, {"text", "style", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha"}, ctx);
+            checkFields(
+                e, {"text", "style", "name", "x", "y", "scaleX", "scaleY", "rotation", "alpha", "visible"},
+                ctx);
             auto element = std::make_shared<TextElement>();
             element->text = stringValue(*text, ctx, "text");
             if (const Json* style = field(e, "style"))
@@ -228,6 +232,7 @@ class Loader {
         t.scaleY = optNumber(e, "scaleY", t.scaleY, ctx);
         t.rotation = optNumber(e, "rotation", t.rotation, ctx);
         if (const Json* a = field(e, "alpha")) t.alpha = unitValue(*a, ctx, "alpha");
+        if (const Json* v = field(e, "visible")) out.visible = boolValue(*v, ctx, "visible");
         return out;
     }
 

@@ -40,6 +40,9 @@ struct FrameElement {
     std::shared_ptr<const TextElement> text;   ///< for text
     std::string name;                          ///< instance name, may be empty
     ElementTransform transform;
+    /// Shown when the placement makes its object, and again whenever a key of the placement changes it;
+    /// code may show or hide the object in between (the timeline does not undo that on every frame).
+    bool visible = true;
     int depth = 0; ///< stacking order: higher is in front
 };
 

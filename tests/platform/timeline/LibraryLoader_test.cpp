@@ -176,6 +176,36 @@ TEST(LibraryLoader, TweenMovesEveryTransformFieldOfMatchedPlacementsOnly) {
     EXPECT_EQ(only(*untweened.s, 6).transform.x, 50) << "a tween on the last key does nothing";
 }
 
+TEST(LibraryLoader, VisibleShowsOrHidesThePlacementWhenMadeAndWhenAKeyChangesIt) {
+    // Shown by default; a key that keeps the placement but changes `visible` applies it on entry, while
+    // frames of one key leave what code did to the object alone.
+    auto l = load(libraryText(symbolS(R"(
+        {"frame": 1, "elements": [{"symbol": "A", "name": "a", "visible": false}, {"shape": "box", "name": "b"}]},
+        {"frame": 4, "elements": [{"symbol": "A", "name": "a", "visible": true}, {"shape": "box", "name": "b"}]})",
+                                      R"("frames": 5, "stops": [1])")));
+    ASSERT_NE(l.s, nullptr);
+    ASSERT_EQ(l.s->elementsOf(1).size(), 2u);
+    EXPECT_FALSE(l.s->elementsOf(1)[0].visible);
+    EXPECT_TRUE(l.s->elementsOf(1)[1].visible);
+    EXPECT_EQ(l.s->elementsOf(4)[0].placementId, l.s->elementsOf(1)[0].placementId) << "same object";
+
+    auto clip = l.lib->create("S");
+    ASSERT_NE(clip, nullptr);
+    DisplayObject* a = clip->getChildByName("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_FALSE(a->visible());
+    EXPECT_TRUE(clip->getChildByName("b")->visible());
+    a->setVisible(true);
+    clip->gotoAndStop(3);
+    EXPECT_TRUE(a->visible()) << "a frame of the same key keeps what code set";
+    a->setVisible(false);
+    clip->gotoAndStop(4);
+    EXPECT_EQ(clip->getChildByName("a"), a);
+    EXPECT_TRUE(a->visible()) << "the key at 4 shows it";
+    clip->gotoAndStop(1);
+    EXPECT_FALSE(a->visible()) << "and the key at 1 hides it again";
+}
+
 TEST(LibraryLoader, FrameCount) {
     struct Case {
         const char* what;
@@ -293,6 +323,7 @@ TEST(LibraryLoader, ErrorsNameFileAndSymbolAndAddNothing) {
         {withElement(R"({"symbol": "A", "x": "10"})"), "key at frame 1: \"x\" must be a number"},
         {withElement(R"({"symbol": "A", "scalex": 2})"), "key at frame 1: unknown field \"scalex\""},
         {withElement(R"({"symbol": "A", "alpha": 1.5})"), "\"alpha\" must be between 0 and 1"},
+        {withElement(R"({"symbol": "A", "visible": 0})"), "\"visible\" must be true or false"},
         {withElement(R"({"symbol": "A", "shape": "box"})"),
          "exactly one of \"symbol\", \"shape\" or \"text\""},
         {withElement(R"({"x": 1})"), "exactly one of \"symbol\", \"shape\" or \"text\""},
