@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/AssetFolder.h"
+#include "app/GameFactory.h"
 #include "app/HeadlessHost.h"
 #include "app/Version.h"
 #include "app/desktop/DesktopHost.h"
@@ -78,6 +79,12 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     cli.add_option("--ad-settings-url", ads.settingsUrl, "Fetch the ad settings from this address instead")
         ->type_name("URL");
     cli.add_flag("--preloader", preloader, "Show the preloader section over the game as it starts");
+    std::string rootSymbol = DEFAULT_ROOT_SYMBOL;
+    cli.add_option("--root", rootSymbol,
+                   "Library symbol to make the root from (the framework tour: --assets examples/tour --root "
+                   "TourRoot)")
+        ->type_name("SYMBOL")
+        ->capture_default_str();
 
     try {
         cli.parse(argc, argv);
@@ -116,6 +123,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         const bool scripted = recordOption->count() > 0 || scriptOption->count() > 0;
         options.ads.kind = chosenAds.value_or(scripted ? AdNetworkKind::None : AdNetworkKind::House);
         options.preloader = preloader;
+        options.rootSymbol = rootSymbol;
         return DesktopHost(std::move(options), err).run();
     }
 
@@ -137,6 +145,7 @@ int runCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     options.saveDir = saveDir;
     options.fps = fps;
     options.preloader = preloader;
+    options.rootSymbol = rootSymbol;
     if (seedOption->count() > 0) options.seed = seed;
     options.ads = ads;
     options.ads.kind = chosenAds.value_or(AdNetworkKind::None);

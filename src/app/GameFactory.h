@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace tav {
 class ClipLibrary;
@@ -12,9 +13,15 @@ class Stage;
 
 namespace tav::app {
 
-/// Registers the classes, then makes the root from the library on the stage (its construction code runs
-/// with the stage already there). Null, with `error` set, when the library has no usable root symbol.
-std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage& stage, std::string& error);
+/// The symbol the hosts make their root from unless told otherwise: the game's.
+inline constexpr const char* DEFAULT_ROOT_SYMBOL = "GameRoot";
+
+/// Registers the classes, then makes the root from the library's symbol `rootSymbol` on the stage (its
+/// construction code runs with the stage already there). Null, with `error` set, when the library has no
+/// usable root symbol. The game's classes are always registered; for any other root, so are the component
+/// framework's and its examples', which the game's own library never meets.
+std::shared_ptr<DisplayObject> createGameRoot(const ClipLibrary& library, Stage& stage, std::string& error,
+                                              std::string_view rootSymbol = DEFAULT_ROOT_SYMBOL);
 
 /// The clip library of a host's run and the root made from it.
 struct GameContent {
@@ -29,6 +36,7 @@ enum class Opening { Title, Preloader };
 /// When either fails, writes one line to `messages` (naming the program, and --assets when the library
 /// cannot be read) and gives no root.
 GameContent loadGameContent(const std::string& assetsDir, Stage& stage, std::ostream& messages,
-                            Opening opening = Opening::Title);
+                            Opening opening = Opening::Title,
+                            std::string_view rootSymbol = DEFAULT_ROOT_SYMBOL);
 
 } // namespace tav::app

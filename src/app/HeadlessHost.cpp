@@ -39,8 +39,9 @@ int HeadlessHost::run() {
     LogRecorder log;
     installHeadlessServices(runtime, _options);
 
-    GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages,
-                                          _options.preloader ? Opening::Preloader : Opening::Title);
+    GameContent content =
+        loadGameContent(_options.assetsDir, runtime.stage(), _messages,
+                        _options.preloader ? Opening::Preloader : Opening::Title, _options.rootSymbol);
     if (!content.root) return ScriptExit::BAD_SCRIPT;
 
     ScriptRunner runner(runtime, clock, content.root, log, scriptName, _messages);

@@ -19,6 +19,8 @@ struct HeadlessOptions {
     std::string saveDir;   ///< where saved pictures go; empty: saves are kept in memory and logged
     std::optional<std::uint64_t> seed; ///< none: the script's `seed`, else 0
     bool preloader = false;            ///< show the preloader section over the game as it starts
+    /// The library symbol the root is made from.
+    std::string rootSymbol = "GameRoot";
     int fps = 30;
     AdOptions ads; ///< none unless asked for, so that scripts are not covered by ads
     double stageWidth = 800;

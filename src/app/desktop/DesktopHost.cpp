@@ -159,8 +159,9 @@ int DesktopHost::run() {
         runtime.services().sound->keepStartedNames();
     }
 
-    const GameContent content = loadGameContent(_options.assetsDir, runtime.stage(), _messages,
-                                                _options.preloader ? Opening::Preloader : Opening::Title);
+    const GameContent content =
+        loadGameContent(_options.assetsDir, runtime.stage(), _messages,
+                        _options.preloader ? Opening::Preloader : Opening::Title, _options.rootSymbol);
     if (!content.root) return EXIT_CANNOT_RUN;
     std::optional<InputRecorder> recorder;
     if (recording.is_open()) recorder.emplace(recording, seed, _options.fps);

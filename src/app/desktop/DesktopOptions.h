@@ -28,6 +28,8 @@ struct DesktopOptions {
     bool keepAspect = false; ///< letterbox the stage instead of stretching it to the window
     AdOptions ads;           ///< none unless asked for (the command line asks for house)
     bool preloader = false;  ///< show the preloader section over the game as it starts
+    /// The library symbol the root is made from.
+    std::string rootSymbol = "GameRoot";
     double stageWidth = 800;
     double stageHeight = 600;
     /// Called after each frame (tick, upload, present) with the number of frames run; tests drive the

@@ -6,6 +6,7 @@
 #include "framework/error/ErrorHandler.h"
 #include "framework/error/Errors.h"
 #include "framework/error/GameError.h"
+#include "framework/util/Animation.h"
 #include "framework/util/NameTag.h"
 #include "framework/util/Util.h"
 #include "platform/display/Clip.h"
@@ -83,21 +84,13 @@ bool Container::hasTag(const Value& nameOrObject, std::string_view tag) {
 }
 
 void Container::makeVisible(const Value& clips, bool play) {
-    // As Animation's showAnim: shown and, with play, started.
-    Util::applyFunc(clips, Value(Clip::staticClass()), Function::make([play](Args a) {
-                        auto clip = a[0].displayAs<Clip>();
-                        clip->setVisible(true);
-                        if (play) clip->play();
-                    }));
+    Util::applyFunc(clips, Value(Clip::staticClass()),
+                    Function::make([play](Args a) { Animation::showAnim(*a[0].displayAs<Clip>(), play); }));
 }
 
 void Container::makeInvisible(const Value& clips) {
-    // As Animation's hideAnim: stopped and hidden.
-    Util::applyFunc(clips, Value(Clip::staticClass()), Function::make([](Args a) {
-                        auto clip = a[0].displayAs<Clip>();
-                        clip->stop();
-                        clip->setVisible(false);
-                    }));
+    Util::applyFunc(clips, Value(Clip::staticClass()),
+                    Function::make([](Args a) { Animation::hideAnim(*a[0].displayAs<Clip>()); }));
 }
 
 void Container::addBoundingBox(Clip& clip, double alpha, std::uint32_t colour) {

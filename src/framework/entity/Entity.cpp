@@ -4,11 +4,14 @@
 #include "framework/core/Int32.h"
 #include "framework/global/Memory.h"
 #include "framework/timing/FrameTimer.h"
+#include "framework/units/Unit.h"
 #include "framework/util/AutoMouseEventDisable.h"
 #include "framework/util/BitmapSmooth.h"
 #include "framework/util/Util.h"
 #include "platform/display/Stage.h"
 #include "platform/io/DebugLog.h"
+
+#include <cstdlib>
 
 namespace tav::fw {
 
@@ -75,6 +78,16 @@ Entity::Entity()
     : container(*this), cm(CB_TYPE_DELAY_FRAMES, CB_TYPE_AFTER_CREATE),
       _listeningTo(std::make_shared<DictionaryTree>()), _self_key(std::make_shared<SelfKey>()) {}
 
+FrameTimer& Entity::frameTimer() {
+    if (!timer) {
+        // An entity that never ran its construction is inert: made with std::make_shared, say.
+        trace("Entity \"" + name() + "\" of class " + classInfo().qualifiedName +
+              " was not constructed: make entities with Entity::make or through the clip library");
+        std::abort();
+    }
+    return *timer;
+}
+
 Entity::~Entity() {
     // Listeners on other objects call back into this entity: take them out while it still exists.
     // Listeners on itself go with it.
@@ -121,9 +134,18 @@ void Entity::addCB(const Value& type, const Value& callback, const Value& info, 
 }
 
 void Entity::removeCB(const Value& type, const Value& callback) {
+    const bool wholeType = callback.isFalseLike() && cm.isRegistered(type);
     cm.removeCB(type, callback);
-    // The lifecycle schedules through this type: it stays registered, only its calls go.
+    // The lifecycle schedules through the two built-in types: they stay registered, only their calls go.
     cm.addTypes(CB_TYPE_DELAY_FRAMES);
+    cm.addTypes(CB_TYPE_AFTER_CREATE);
+    // The frame timer's initialisation was among the after-create calls that went.
+    if (wholeType && isType(type, CB_TYPE_AFTER_CREATE) && timer) timer->registerInitialization();
+}
+
+std::shared_ptr<GameData> Entity::getUnitGameData() const {
+    auto* unit = static_cast<Unit*>(Util::getParentByType(*this, Unit::staticClass()));
+    return unit ? unit->game_data() : nullptr;
 }
 
 void Entity::delayCallOneFrame(const Function& function) {

@@ -17,6 +17,7 @@
 namespace tav::fw {
 
 class FrameTimer;
+class GameData;
 
 /// Which phases a listener hears: the event at its target and bubbling up, or capturing down to it.
 enum class ListenPhase { TargetAndBubble, Capture };
@@ -50,7 +51,8 @@ class Entity : public Clip, public ICallBack {
     Entity();
     ~Entity() override;
 
-    /// Makes an entity in code and runs its construction (the library does this for placed clips).
+    /// Makes an entity in code and runs its construction (the library does this for placed clips). These are
+    /// the only two ways to build one: an entity made with std::make_shared alone stays inert.
     template <class T = Entity, class... A> static std::shared_ptr<T> make(A&&... args) {
         auto entity = std::make_shared<T>(std::forward<A>(args)...);
         entity->runConstruction();
@@ -132,7 +134,9 @@ class Entity : public Clip, public ICallBack {
     void set_recursive_awareness(bool v) { _recursive_awareness = v; }
 
     const std::string& memId() const { return mem_id; }
-    FrameTimer& frameTimer() { return *timer; }
+    /// The entity's frame timer. An entity must be made by `Entity::make` or the clip library (which run
+    /// its construction); asking an entity made otherwise ends the program with a line saying so.
+    FrameTimer& frameTimer();
 
   protected:
     void construct() override;
@@ -144,6 +148,9 @@ class Entity : public Clip, public ICallBack {
     virtual void destroy() {}
     virtual void initChildren() {}
     virtual void setDefaults() {}
+
+    /// The game data of the nearest Unit at or above this entity, or null.
+    std::shared_ptr<GameData> getUnitGameData() const;
 
     /// Runs the function at the next enter-frame, if the entity is still aware then.
     void delayCallOneFrame(const Function& function);

@@ -11,11 +11,17 @@
 namespace tav::fw {
 
 FrameTimer::FrameTimer(Entity& owner) : _ed(&owner) {
-    if (owner.stage())
+    if (owner.stage()) {
         initialize();
-    else
-        owner.addCB(Entity::CB_TYPE_AFTER_CREATE,
-                    Function::of(this, &FrameTimer::initCallback, "initialize"));
+    } else {
+        _initializes_at_creation = true;
+        registerInitialization();
+    }
+}
+
+void FrameTimer::registerInitialization() {
+    if (_ed && _initializes_at_creation)
+        _ed->addCB(Entity::CB_TYPE_AFTER_CREATE, Function::of(this, &FrameTimer::initCallback, "initialize"));
 }
 
 FrameTimer::~FrameTimer() {
@@ -37,7 +43,10 @@ void FrameTimer::initialize() {
     Stage* stage = _ed ? _ed->stage() : nullptr;
     _frame_rate = stage && stage->frameRate() > 0 ? static_cast<std::uint32_t>(stage->frameRate()) : 0;
     _frame_unit = static_cast<std::uint32_t>(std::floor(_frame_rate * TIME_UNIT));
+    // Starting afresh: a listener left from records made before (by a create() hook on a re-creation,
+    // say) would count frames for nothing.
     _registered.clear();
+    deactivate();
     _initialized = true;
 }
 

@@ -27,7 +27,11 @@ class FrameTimer : public Object {
     static constexpr const char* TYPE_PERIODIC = "TYPE_PERIODIC";
 
     /// Initialises at once when the owner is on the stage; otherwise at every creation of the owner
-    /// (an after-create callback), each time with an empty record list.
+    /// (an after-create callback), each time with an empty record list and not listening.
+    ///
+    /// NOTE: the owner's `create()` hook runs before the after-create callbacks, so records it makes on
+    /// such a timer are dropped by the initialisation that follows: `create()` must not use the timer.
+    /// Use it from an after-create callback, `childrenCreated()` or later.
     explicit FrameTimer(Entity& owner);
     ~FrameTimer() override;
     FrameTimer(const FrameTimer&) = delete;
@@ -59,6 +63,9 @@ class FrameTimer : public Object {
 
     /// Called by the owner as it goes away: the timer then touches it no more.
     void detach();
+    /// Registers the initialisation as an after-create callback of the owner again, when the timer
+    /// initialises at creations (the owner calls it after all its after-create callbacks were removed).
+    void registerInitialization();
 
   private:
     struct Record {
@@ -87,6 +94,7 @@ class FrameTimer : public Object {
     std::uint32_t _frame_unit_count = 0;
     std::vector<Record> _registered;
     bool _initialized = false;
+    bool _initializes_at_creation = false;
     std::uint64_t _next_id = 1;
     std::uint64_t _clears = 0; // a clear during a walk ends the walk
 };

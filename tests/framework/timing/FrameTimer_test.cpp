@@ -158,6 +158,53 @@ TEST_F(FrameTimerTest, DestructionStopsItAndARecreationStartsAfresh) {
     EXPECT_EQ(late->frameTimer().recordCount(), 0u);
 }
 
+/// Uses its timer from its create() hook, which the header warns against.
+class EagerTimerUser : public Entity {
+    TAV_CLASS(EagerTimerUser, tav::fw::Entity, "tests")
+
+  protected:
+    void create() override {
+        if (frameTimer().initialized()) frameTimer().delayedCall(Function::make([] {}), 1);
+    }
+};
+
+TEST_F(FrameTimerTest, InitialisationAtARecreationStartsWithoutAListener) {
+    auto eager = Entity::make<EagerTimerUser>();
+    eager->set_aware_after_destroy(true);
+    stage().addChild(eager);
+    frames(1);
+    stage().removeChild(eager.get());
+    stage().addChild(eager);
+    frames(1);
+    ASSERT_TRUE(eager->created());
+    EXPECT_EQ(eager->frameTimer().recordCount(), 0u);
+    EXPECT_FALSE(eager->frameTimer().active()) << "no records, so no listener counting frames for nothing";
+    bool ran = false;
+    eager->frameTimer().delayedCall(Function::make([&ran] { ran = true; }), 0.1);
+    frames(2);
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(FrameTimerTest, RemovingAllAfterCreateCallbacksKeepsTheTimersInitialisation) {
+    auto late = Entity::make<Entity>();
+    int ran = 0;
+    late->removeCB(Entity::CB_TYPE_AFTER_CREATE);
+    late->addCB(Entity::CB_TYPE_AFTER_CREATE, Function::make([&ran] { ++ran; }));
+    stage().addChild(late);
+    frames(1);
+    EXPECT_EQ(ran, 1) << "the type stays registered";
+    EXPECT_TRUE(late->frameTimer().initialized());
+    late->frameTimer().delayedCall(rec("a"), 0.1);
+    EXPECT_EQ(framesUntilFired(), 2);
+}
+
+TEST(FrameTimerOwner, AnEntityBuiltWithoutItsConstructionStopsWithAClearLine) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto inert = std::make_shared<Entity>();
+    inert->setName("stray");
+    EXPECT_DEATH(inert->frameTimer(), "\"stray\".*Entity::make");
+}
+
 TEST(FrameTimerWarnings, BeforeInitialisationThereIsOnlyAWarning) {
     VirtualClock clock(24);
     Runtime runtime(clock);
