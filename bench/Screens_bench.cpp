@@ -265,6 +265,23 @@ void BM_WardrobeHoverFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WardrobeHoverFrame)->Unit(benchmark::kMillisecond);
 
+// The camera's flash over the dressed doll, from the shutter to its last frame: one iteration plays the
+// whole flash (the saving of the show page is in Photo_bench.cpp).
+void BM_CameraFlashFrame(benchmark::State& state) {
+    Game g;
+    g.root().innerLevel = 1;
+    g.root().gotoAndStop("gamepage2");
+    g.root().Levelupfun();
+    g.frames(30); // the transition has ended
+    Clip& flash = g.clip(g.root(), "cflash");
+    constexpr int FRAMES = 19;
+    steadyFrames(state, g, FRAMES, 2, [&] {
+        flash.gotoAndPlay(2);
+        g.frames(FRAMES - 1);
+    });
+}
+BENCHMARK(BM_CameraFlashFrame)->Unit(benchmark::kMillisecond);
+
 // Saving the picture: the root drawn into an 800x600 picture on white, then the JPEG at quality 100.
 void BM_SaveRootAsJpeg(benchmark::State& state) {
     Game g;

@@ -3,6 +3,7 @@
 #include "dressup/DollLayers.h"
 #include "makeover/MakeupBrush.h"
 #include "makeover/MakeupLayers.h"
+#include "photo/FlashLight.h"
 #include "platform/display/ClassInfo.h"
 #include "promo/PromoClasses.h"
 #include "shell/GameRoot.h"
@@ -22,6 +23,7 @@ void registerGameClasses() {
     classes.add<Title2Animation>();
     classes.add<Lock>();
     classes.add<MakeupBrush>();
+    classes.add<FlashLight>();
     registerMakeupLayerClasses();
     registerDollLayerClasses();
     promo::registerPromoClasses();
