@@ -51,7 +51,9 @@ const OutfitField& fieldFor(ItemCategory category, int number) {
 }
 
 Point sparklePoint(const OutfitField& field) {
-    return SPARKLE_POINTS[static_cast<std::size_t>(&field - OUTFIT_FIELDS.data())];
+    for (std::size_t k = 0; k < OUTFIT_FIELDS.size(); ++k)
+        if (OUTFIT_FIELDS[k].frame == field.frame) return SPARKLE_POINTS[k];
+    return {};
 }
 
 Clip* wardrobeDoll(const GameRoot& root) {
