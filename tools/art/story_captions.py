@@ -43,16 +43,16 @@ def build(lib):
     ribbon(lib, "ribbonStorm", 440, 76, "#7f7ad0", "#4f4a9a", "#2a2660", "#3b3780")
     ribbon(lib, "ribbonLilac", CAPTION_W, 100, "#c9a6ff", "#9a70e8", "#5a3aa8", "#7a56c8")
     lib.symbol("StoryCaption1", [still("ribbon", shape("ribbonPink")), still("words", *caption(
-        ["Five friends are invited to", "the big Fashion Gala tonight!"], "#8a1f5c"))])
+        ["Five friends are invited to", "the big Fashion Gala tonight!"], "#8a1f5c"))], cls="PictureClip")
     lib.symbol("StoryCaption2", [still("ribbon", shape("ribbonStorm")), still("words", *lines_block(
-        ["Oh no! A storm!"], 38, 440, -4, outline="#1f1b4f"))])
+        ["Oh no! A storm!"], 38, 440, -4, outline="#1f1b4f"))], cls="PictureClip")
     lib.symbol("StoryCaption3", [still("ribbon", shape("ribbonLilac")), still("words", *caption(
-        ["Their hair, faces and dresses", "are all ruined!"], "#3f2380"))])
+        ["Their hair, faces and dresses", "are all ruined!"], "#3f2380"))], cls="PictureClip")
     lib.symbol("StoryCaption4", [still("ribbon", shape("ribbonPink")), still("words", *caption(
-        ["Only YOU can make them over", "in time for the Gala!"], "#8a1f5c"))])
+        ["Only YOU can make them over", "in time for the Gala!"], "#8a1f5c"))], cls="PictureClip")
     lib.shape("beginHearts", draw(heart(-250, 4, 15) + " " + heart(250, 4, 15), "#ff6fae", "#ffffff", 2.5))
     lib.symbol("StoryCaptionBegin", [still("hearts", shape("beginHearts")), still("words", *lines_block(
-        ["Let's begin!"], 58, 400, 0, outline="#7a2a9a", r=3.5, shadow="#3a1050"))])
+        ["Let's begin!"], 58, 400, 0, outline="#7a2a9a", r=3.5, shadow="#3a1050"))], cls="PictureClip")
     lib.shape("playBody",
               draw(rrect(-116, -38, 232, 88, 44), {"color": "#5a1a4a", "alpha": 0.3}),
               draw(rrect(-120, -46, 240, 88, 44), linear(0, -46, 0, 42, (0, "#ffa0d2"), (0.55, "#f0579f"),
