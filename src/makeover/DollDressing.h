@@ -37,9 +37,6 @@ inline constexpr const OutfitField& BAG_FIELD = OUTFIT_FIELDS[3];
 inline constexpr const OutfitField& ACC2_FIELD = OUTFIT_FIELDS[4];
 inline constexpr const OutfitField& ACC3_FIELD = OUTFIT_FIELDS[5];
 
-/// The four accessory slots of a doll, in the order of a DressRecord's accessory fields.
-inline constexpr std::array<std::string_view, 4> ACCESSORY_SLOTS{"acc", "acc1", "acc2", "acc3"};
-
 /// Stops the field's layers of `doll` on `frame`, in the field's order (layers the doll lacks are skipped).
 /// Their classes then apply their own rules to the doll (see dressup/DollLayers.h).
 void showOutfitField(Container& doll, const OutfitField& field, int frame);
