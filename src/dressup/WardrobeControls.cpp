@@ -13,12 +13,6 @@ DisplayObject* panelItem(const GameRoot& root, const PanelPage& page, int number
     return panel && panel->currentFrame() == page.frame ? panel->getChildByName(page.item(number)) : nullptr;
 }
 
-void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&)) {
-    if (!object) return;
-    if (Container* c = object->asContainer()) c->setButtonMode(true);
-    object->addEventListener(type, Listener::of(&root, fn));
-}
-
 void setGlow(const GameRoot& root, DisplayObject* object, bool glowing) {
     if (!object) return;
     std::vector<Filter> wanted;

@@ -1,10 +1,7 @@
 #pragma once
-// Steps the wardrobe's handlers share: wiring a control, the panel's items, turning the panel, and glows.
+// Steps the wardrobe's handlers share: the panel's items, turning the panel, and glows. (Its controls are
+// wired with `listen` from makeover/MakeupControls.h.)
 #include "dressup/WardrobePanel.h"
-
-namespace tav {
-class MouseEvent;
-}
 
 namespace tav::game {
 
@@ -13,9 +10,6 @@ inline constexpr std::string_view SPARKLE_SYMBOL = "Glitr";
 
 /// Item `number` of the page, when the panel shows that page.
 DisplayObject* panelItem(const GameRoot& root, const PanelPage& page, int number);
-
-/// Adds `fn` for `type` on the object (with the hand cursor), when there is one.
-void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&));
 
 /// The object glows when its filter list is exactly the root's `glow1`, and has no filters otherwise. An
 /// object that already shows what is asked is left alone (so it is not drawn again).

@@ -2,6 +2,7 @@
 // their glows are in WardrobeChoice.cpp.
 #include "dressup/WardrobeControls.h"
 #include "dressup/WardrobePanel.h"
+#include "makeover/MakeupControls.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
 #include "platform/timeline/ClipLibrary.h"

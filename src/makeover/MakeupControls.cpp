@@ -70,6 +70,12 @@ void showOutlinesForPainting(Clip& layer, const MakeupTool& tool) {
     if (tool.layer.instance == "elash1") setGuideVisible(layer, tool.layer, true);
 }
 
+void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&)) {
+    if (!object) return;
+    if (Container* c = object->asContainer()) c->setButtonMode(true);
+    object->addEventListener(type, Listener::of(&root, fn));
+}
+
 int numberAfter(std::string_view name, std::string_view prefix) {
     if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return 0;
     std::string_view digits = name.substr(prefix.size());

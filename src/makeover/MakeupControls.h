@@ -35,6 +35,10 @@ void showOutlinesForPainting(Clip& layer, const MakeupTool& tool);
 /// Ends the carried brush's drag, hides it and parks it at x -1000, and stops following its moves.
 void putAwayBrush(GameRoot& root);
 
+/// Adds `fn` for `type` on the object (with the hand cursor), when there is one. The wardrobe wires its
+/// items with it too.
+void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&));
+
 /// The number after `prefix` in an instance name ("facc3" with "facc" gives 3); 0 when there is none.
 int numberAfter(std::string_view name, std::string_view prefix);
 

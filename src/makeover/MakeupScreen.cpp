@@ -49,12 +49,6 @@ void reportMissingArt(const GameRoot& root, const Clip* face) {
                   "\"; it cannot be painted");
 }
 
-void listen(DisplayObject* object, const char* type, GameRoot& root, void (GameRoot::*fn)(MouseEvent&)) {
-    if (!object) return;
-    if (Container* c = object->asContainer()) c->setButtonMode(true);
-    object->addEventListener(type, Listener::of(&root, fn));
-}
-
 } // namespace
 
 void GameRoot::enterMakeupScreen() {
