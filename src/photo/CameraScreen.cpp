@@ -1,5 +1,6 @@
 // The camera screen: the ticks of the dolls photographed so far, the photo, the flash and the next button.
 // The viewfinder `camdrg` starts following the pointer when the screen's transition ends (addlistFun).
+#include "makeover/MakeupControls.h"
 #include "photo/FlashLight.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
@@ -54,8 +55,7 @@ void GameRoot::calFlashFinFun() {
     setChildVisible(*this, "camindication", false);
     if (Clip* next = childClip("next2")) {
         next->setVisible(true);
-        next->setButtonMode(true);
-        next->addEventListener(MouseEvent::MOUSE_DOWN, Listener::of(this, &GameRoot::finishFun2));
+        listen(next, MouseEvent::MOUSE_DOWN, *this, &GameRoot::finishFun2);
     }
 }
 

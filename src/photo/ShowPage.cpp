@@ -2,6 +2,7 @@
 // between them, and the replay that starts a new game. Saving the picture is in SavePicture.cpp.
 #include "photo/ShowPage.h"
 #include "makeover/DollDressing.h"
+#include "makeover/MakeupControls.h"
 #include "makeover/MakeupReplay.h"
 #include "platform/events/MouseEvent.h"
 #include "platform/io/DebugLog.h"
@@ -37,14 +38,8 @@ void GameRoot::enterShowPage() {
         thumbCount = 0;
     }
     initialCount = 0;
-    if (Clip* previous = displayArrow(*this, "next1")) {
-        previous->setButtonMode(true);
-        previous->addEventListener(MouseEvent::MOUSE_DOWN, Listener::of(this, &GameRoot::changeFunInDoll1));
-    }
-    if (Clip* next = displayArrow(*this, "next2")) {
-        next->setButtonMode(true);
-        next->addEventListener(MouseEvent::MOUSE_DOWN, Listener::of(this, &GameRoot::changeFunInDoll2));
-    }
+    listen(displayArrow(*this, "next1"), MouseEvent::MOUSE_DOWN, *this, &GameRoot::changeFunInDoll1);
+    listen(displayArrow(*this, "next2"), MouseEvent::MOUSE_DOWN, *this, &GameRoot::changeFunInDoll2);
     showIndollFun();
 }
 
