@@ -371,9 +371,7 @@ void RenderTree::update(std::vector<PixelBox>& damage, Painter& painter, const P
     std::unordered_map<const RenderNode*, int> ends;
     for (const Damage& d : _pending)
         if (d.culprit) ends.emplace(d.culprit, -1);
-    int order = 0;
-    _covers.clear();
-    collectCovers(painter, _root, true, frame, order, ends);
+    findCovers(painter, frame, ends);
     std::vector<PixelBox> parts, rest;
     for (const Damage& d : _pending) {
         parts.assign(1, d.box);
@@ -395,9 +393,14 @@ void RenderTree::update(std::vector<PixelBox>& damage, Painter& painter, const P
 
 void RenderTree::findCovers(Painter& painter, const PixelBox& frame) {
     std::unordered_map<const RenderNode*, int> none;
+    findCovers(painter, frame, none);
+}
+
+void RenderTree::findCovers(Painter& painter, const PixelBox& frame,
+                            std::unordered_map<const RenderNode*, int>& ends) {
     int order = 0;
     _covers.clear();
-    collectCovers(painter, _root, true, frame, order, none);
+    collectCovers(painter, _root, true, frame, order, ends);
 }
 
 const RenderNode* RenderTree::coverOf(const PixelBox& clip) const {
