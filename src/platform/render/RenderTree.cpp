@@ -232,16 +232,20 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     const bool isRoot = role == Role::Root;
     ++_visited;
     // A picture still shows the content when only the object's own settings changed since it was made.
+    const bool contentChanged = o.hasDirtyDescendant();
     std::shared_ptr<const BitmapData> picture;
     PixelBox pictureBox = n.pictureBox;
-    if (n.fromPicture && n.object == &o && !o.hasDirtyDescendant()) picture = std::move(n.picture);
+    if (n.fromPicture && n.object == &o && !contentChanged) picture = std::move(n.picture);
     if (_cache && o.cacheAsBitmap()) {
-        const SurfaceCache::Picture* kept = _cache->picture(&o, _filterScaleX, _filterScaleY);
-        if (o.hasDirtyDescendant() && _flags == DirtyFlags::Consume) {
-            _cache->dropPicture(&o);
-        } else if (!picture && kept && !o.hasDirtyDescendant()) {
-            picture = kept->pixels;
-            pictureBox = kept->box;
+        // The kept picture is looked up only when it could be used: the content is unchanged and the
+        // record's own picture is gone.
+        if (contentChanged) {
+            if (_flags == DirtyFlags::Consume) _cache->dropPicture(&o);
+        } else if (!picture) {
+            if (const SurfaceCache::Picture* kept = _cache->picture(&o, _filterScaleX, _filterScaleY)) {
+                picture = kept->pixels;
+                pictureBox = kept->box;
+            }
         }
     }
     n.picture.reset();
@@ -367,9 +371,7 @@ void RenderTree::update(std::vector<PixelBox>& damage, Painter& painter, const P
     std::unordered_map<const RenderNode*, int> ends;
     for (const Damage& d : _pending)
         if (d.culprit) ends.emplace(d.culprit, -1);
-    int order = 0;
-    _covers.clear();
-    collectCovers(painter, _root, true, frame, order, ends);
+    findCovers(painter, frame, ends);
     std::vector<PixelBox> parts, rest;
     for (const Damage& d : _pending) {
         parts.assign(1, d.box);
@@ -391,9 +393,14 @@ void RenderTree::update(std::vector<PixelBox>& damage, Painter& painter, const P
 
 void RenderTree::findCovers(Painter& painter, const PixelBox& frame) {
     std::unordered_map<const RenderNode*, int> none;
+    findCovers(painter, frame, none);
+}
+
+void RenderTree::findCovers(Painter& painter, const PixelBox& frame,
+                            std::unordered_map<const RenderNode*, int>& ends) {
     int order = 0;
     _covers.clear();
-    collectCovers(painter, _root, true, frame, order, none);
+    collectCovers(painter, _root, true, frame, order, ends);
 }
 
 const RenderNode* RenderTree::coverOf(const PixelBox& clip) const {

@@ -137,6 +137,9 @@ class RenderTree {
     void addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit);
     void updateRecords();
     void markMoved(RenderNode& n);
+    /// As the public findCovers, also noting in `ends` the drawing order of each node it lists.
+    void findCovers(Painter& painter, const PixelBox& frame,
+                    std::unordered_map<const RenderNode*, int>& ends);
     void collectCovers(Painter& p, const RenderNode& n, bool straight, const PixelBox& frame, int& order,
                        std::unordered_map<const RenderNode*, int>& ends);
     std::optional<PixelBox> coverBox(Painter& p, const RenderNode& n) const;
