@@ -36,10 +36,7 @@ void Body::stopItems() {
 }
 
 std::vector<std::shared_ptr<DisplayObject>> Body::getElementsByName(std::string_view text) const {
-    std::vector<std::shared_ptr<DisplayObject>> out;
-    for (const auto& child : children())
-        if (child->name().find(text) != std::string::npos) out.push_back(child);
-    return out;
+    return Util::getChildrenByName(*this, text);
 }
 
 void Body::replaceBody(Body& oldBody) {

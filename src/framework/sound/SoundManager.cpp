@@ -19,35 +19,36 @@ SoundManager::SoundManager() {
 }
 
 namespace {
-std::shared_ptr<ExtSound> wrap(std::shared_ptr<const Sound> sound, double volume) {
-    auto ext = std::make_shared<ExtSound>(std::move(sound));
-    ext->setVolume(volume); // an invalid volume leaves 1
-    return ext;
+using SoundTable = std::map<std::string, std::shared_ptr<ExtSound>, std::less<>>;
+
+/// Wraps the sound at the volume (an invalid one leaves 1) and registers it under its name, replacing
+/// one of the same name; false for no sound or when its name cannot be read.
+bool addTo(SoundTable& table, std::shared_ptr<const Sound> sound, double volume, bool loop) {
+    if (!sound) return false;
+    try {
+        const std::string name = sound->name();
+        auto ext = std::make_shared<ExtSound>(std::move(sound));
+        ext->setVolume(volume);
+        if (loop) ext->setLoop(true);
+        table[name] = std::move(ext);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::shared_ptr<ExtSound> findIn(const SoundTable& table, const std::string& name) {
+    auto it = table.find(name);
+    return it == table.end() ? nullptr : it->second;
 }
 } // namespace
 
 bool SoundManager::addSound(std::shared_ptr<const Sound> sound, double volume) {
-    if (!sound) return false;
-    try {
-        const std::string name = sound->name();
-        _effects[name] = wrap(std::move(sound), volume);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return addTo(_effects, std::move(sound), volume, false);
 }
 
 bool SoundManager::addMusic(std::shared_ptr<const Sound> sound, double volume) {
-    if (!sound) return false;
-    try {
-        const std::string name = sound->name();
-        auto ext = wrap(std::move(sound), volume);
-        ext->setLoop(true);
-        _musicTable[name] = std::move(ext);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return addTo(_musicTable, std::move(sound), volume, true);
 }
 
 std::shared_ptr<ExtSound> SoundManager::currentMusic() const {
@@ -98,13 +99,11 @@ bool SoundManager::isRegistered(const std::string& name) const {
 }
 
 std::shared_ptr<ExtSound> SoundManager::getSound(const std::string& name) const {
-    auto it = _effects.find(name);
-    return it == _effects.end() ? nullptr : it->second;
+    return findIn(_effects, name);
 }
 
 std::shared_ptr<ExtSound> SoundManager::getMusic(const std::string& name) const {
-    auto it = _musicTable.find(name);
-    return it == _musicTable.end() ? nullptr : it->second;
+    return findIn(_musicTable, name);
 }
 
 void SoundManager::stopAllSounds() {

@@ -24,6 +24,14 @@ bool onMobile() {
     return platform && platform->isMobile();
 }
 
+/// Button sounds are optional: a game without them registered plays nothing and writes no warning.
+void playButtonSound(const std::string& name) {
+    SoundManager& sounds = SoundManager::singleton();
+    sounds.removeWarning();
+    sounds.playSound(name);
+    sounds.resumeWarning();
+}
+
 const char* const MOUSE_TYPES[] = {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::ROLL_OVER,
                                    MouseEvent::ROLL_OUT};
 } // namespace
@@ -209,20 +217,14 @@ Value IFButton::queryZone(Args) {
 }
 
 Value IFButton::playClickSound(Args) {
-    SoundManager& sounds = SoundManager::singleton();
-    sounds.removeWarning();
-    sounds.playSound(_click_sound);
-    sounds.resumeWarning();
+    playButtonSound(_click_sound);
     return Value();
 }
 
 Value IFButton::playHoverSound(Args args) {
     const auto* event = args.size() > 1 ? eventOf<Event>(args[1]) : nullptr;
     if (!event || event->type() != MouseEvent::ROLL_OVER) return Value();
-    SoundManager& sounds = SoundManager::singleton();
-    sounds.removeWarning();
-    sounds.playSound(_hover_sound);
-    sounds.resumeWarning();
+    playButtonSound(_hover_sound);
     return Value();
 }
 
