@@ -53,12 +53,18 @@ struct Game {
     }
 };
 
-/// Takes the game from the level select to the makeup screen, past its opening transition.
-inline void enterMakeup(Game& g) {
-    g.root().level = 1;
+/// Takes the game from the level select to the step `level` offers (1 the makeup, 2 the wardrobe), past the
+/// new screen's opening transition.
+inline void enterFromLevelSelect(Game& g, double level) {
+    g.root().level = level;
     g.root().gotoAndStop("levelselect");
     g.root().Levelupfun();
     g.frames(30);
+}
+
+/// Takes the game from the level select to the makeup screen, past its opening transition.
+inline void enterMakeup(Game& g) {
+    enterFromLevelSelect(g, 1);
 }
 
 } // namespace tav::bench

@@ -209,10 +209,7 @@ BENCHMARK(BM_MakeupFullFrame)->Unit(benchmark::kMillisecond);
 // the doll, starts a sparkle and moves the glow, then plays one frame (the game step plus the redraw). The
 // sparkle of the step before is taken away first, as it has played out by the time a player chooses again.
 void enterWardrobe(Game& g) {
-    g.root().level = 2;
-    g.root().gotoAndStop("levelselect");
-    g.root().Levelupfun();
-    g.frames(30); // the transition has ended
+    bench::enterFromLevelSelect(g, 2);
 }
 
 void BM_WardrobeFullFrame(benchmark::State& state) {
