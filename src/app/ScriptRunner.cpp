@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/io/DebugLog.h"
+#include "platform/io/Failure.h"
 #include "platform/io/Screenshot.h"
 #include "platform/media/SilentSoundSystem.h"
 #include "platform/time/Clock.h"
@@ -26,10 +27,6 @@ LogRecorder::~LogRecorder() {
 namespace {
 
 using Kind = ScriptCommand::Kind;
-
-std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
-}
 
 // Why an object is not shown: the first hidden object on its way up, or that it is off the stage.
 std::string whyHidden(const DisplayObject& object, const DisplayObject& root) {

@@ -24,10 +24,4 @@ const MakeupTool& makeupTool(int k) {
     return MAKEUP_TOOLS[static_cast<std::size_t>(k - 1)];
 }
 
-const MakeupTool& toolFor(const FaceLayer& layer) {
-    for (const MakeupTool& tool : MAKEUP_TOOLS)
-        if (&tool.layer == &layer) return tool;
-    throw std::logic_error("no makeup tool paints " + std::string(layer.instance));
-}
-
 } // namespace tav::game

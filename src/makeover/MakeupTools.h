@@ -33,7 +33,5 @@ extern const std::array<MakeupTool, TOOLS> MAKEUP_TOOLS;
 
 /// Tool k (1 to 6); throws std::out_of_range otherwise.
 const MakeupTool& makeupTool(int k);
-/// The tool that paints `layer`.
-const MakeupTool& toolFor(const FaceLayer& layer);
 
 } // namespace tav::game
