@@ -35,6 +35,9 @@ class CairoPainter final : public Painter {
     void strokePath(const VectorPath& path, const Stroke& stroke, double opacity) override;
     void drawText(const std::string& text, const TextStyle& style, double opacity) override;
     void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) override;
+    void drawPicture(const std::shared_ptr<const BitmapData>& picture, double opacity) override;
+    /// Ends a frame: lets go of what was resampled for it alone.
+    void endFrame();
     std::optional<PixelBox> opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) override;
     void beginLayer(const PixelBox& bounds, const PixelBox& whole) override;
     void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) override;

@@ -449,7 +449,7 @@ void RenderTree::drawPicture(Painter& p, const RenderNode& n, double opacity) co
             _cache->keepPicture(n.object, {n.ref, _filterScaleX, _filterScaleY, n.pictureBox, n.picture});
     }
     p.setTransform(pictureToDevice(n));
-    p.drawBitmap(*n.picture, true, opacity);
+    p.drawPicture(n.picture, opacity);
 }
 
 void RenderTree::markMoved(RenderNode& n) {
@@ -591,7 +591,7 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     }
     computeRegion(n);
     // A layer is as wide as its content, and cairo's edge pixels depend a little on how wide the surface
-    // they are drawn into is (see DamageBands.h): when the width changes, all of the layer is redrawn.
+    // they are drawn into is (see DamageRects.h): when the width changes, all of the layer is redrawn.
     const bool layered = !n.glows.empty() || n.mask || n.alpha < 1;
     if (layered && !isRoot && (n.content.x0 != contentBefore.x0 || n.content.x1 != contentBefore.x1)) {
         addDamage(regionBefore, margin, &n);

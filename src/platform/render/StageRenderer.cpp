@@ -1,7 +1,7 @@
 #include "platform/render/StageRenderer.h"
 
 #include "platform/render/CairoPainter.h"
-#include "platform/render/DamageBands.h"
+#include "platform/render/DamageRects.h"
 #include "platform/render/RenderTree.h"
 #include "platform/render/SurfaceCache.h"
 
@@ -11,12 +11,13 @@ namespace tav {
 
 namespace {
 
-// Rows closer than this are redrawn in one band: a pass over the tree costs about as much as that.
-constexpr int BAND_GAP = 24;
+// A pass over the tree costs about as much as drawing this many rows of the frame: changed rectangles
+// closer than that are redrawn as one.
+constexpr int PASS_ROWS = 24;
 
-// Draws the tree into a band of whole rows (see DamageBands for why whole rows). Under a cover of the
-// whole band nothing needs drawing, not even the background.
-void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
+// Draws the tree into a rectangle (see DamageRects.h for why the pixels are those of a full redraw).
+// Under a cover of the whole rectangle nothing needs drawing, not even the background.
+void drawRect(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
               std::optional<std::uint32_t> background) {
     const RenderNode* cover = tree.coverOf(band);
     painter.beginClip(band, cover ? std::nullopt : background);
@@ -85,21 +86,24 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         m.full = false;
         m.stats.fullRedraw = true;
         m.stats.objectsVisited = m.tree->visited();
-        drawBand(*m.tree, *m.painter, m.whole(), m.background);
+        drawRect(*m.tree, *m.painter, m.whole(), m.background);
         m.stats.pixelsRedrawn = m.whole().area();
         m.record(m.whole());
+        m.painter->endFrame();
         m.cache->trim();
         return m.regions;
     }
     m.damage.clear();
     m.tree->update(m.damage, *m.painter, m.whole());
     m.stats.objectsVisited = m.tree->visited();
-    for (const PixelBox& band : damageBands(m.damage, m.frame.width(), m.frame.height(), BAND_GAP)) {
-        drawBand(*m.tree, *m.painter, band, m.background);
-        m.stats.pixelsRedrawn += band.area();
-        m.record(band);
+    const long long passCost = static_cast<long long>(PASS_ROWS) * m.frame.width();
+    for (const PixelBox& rect : damageRects(m.damage, m.frame.width(), m.frame.height(), passCost)) {
+        drawRect(*m.tree, *m.painter, rect, m.background);
+        m.stats.pixelsRedrawn += rect.area();
+        m.record(rect);
     }
     m.stats.fullRedraw = m.stats.pixelsRedrawn == m.whole().area();
+    m.painter->endFrame();
     m.cache->trim();
     return m.regions;
 }
@@ -119,7 +123,7 @@ void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToD
     RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep, cache);
     tree.build();
     CairoPainter painter(target, cache);
-    drawBand(tree, painter, painter.frameBox(), backgroundArgb);
+    drawRect(tree, painter, painter.frameBox(), backgroundArgb);
     if (cache) cache->trim();
 }
 

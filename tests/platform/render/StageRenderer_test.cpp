@@ -84,11 +84,13 @@ TEST_F(StageRendererTest, MovingASmallObjectRedrawsItsOldAndNewPlaceOnly) {
     const auto& regions = renderer.render(stage);
     ASSERT_FALSE(regions.empty());
     EXPECT_FALSE(renderer.lastFrame().fullRedraw);
-    EXPECT_LT(area(regions), 300 * 200 / 4); // two bands of rows
-    EXPECT_TRUE(covers(regions, 35, 32));    // old place, in output pixels
-    EXPECT_TRUE(covers(regions, 232, 140));  // new place
+    EXPECT_LT(area(regions), 300 * 200 / 20); // two small rectangles
+    EXPECT_TRUE(covers(regions, 35, 32));     // old place, in output pixels
+    EXPECT_TRUE(covers(regions, 232, 140));   // new place
     EXPECT_FALSE(covers(regions, 150, 180));
     EXPECT_FALSE(covers(regions, 150, 90)); // the rows between the two places
+    EXPECT_FALSE(covers(regions, 232, 32)); // the old place's rows, far from it
+    EXPECT_FALSE(covers(regions, 35, 140)); // the new place's rows, far from it
     EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
     EXPECT_EQ(renderer.frame().pixel(232, 140), RED);
 }
@@ -210,7 +212,9 @@ TEST_F(StageRendererTest, ResizeAndInvalidateAllRedrawEverything) {
 
 // A band's edge cutting through gradients and round-joined strokes, row after row: both must come out as
 // in the full picture (cairo would shade them by where the clip cuts them).
-TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) {
+// A small mover swept over the picture cuts every other object at its rectangle's four edges, at every
+// offset; none of those cuts may change a pixel.
+TEST_F(StageRendererTest, ClipEdgesAcrossGradientsStrokesTextGlowAndPicturesChangeNoPixel) {
     VectorPath blob;
     blob.moveTo(0, -40);
     blob.cubicTo(55, -40, 40, 35, 0, 40);
@@ -226,17 +230,45 @@ TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) 
                              Stroke{Color{0x202020, 1}, 2.5, LineCap::Round, LineJoin::Round, 4});
     plain->setPosition(140, 60);
     plain->setScaleX(1.7);
-    stage.addChild(fancy);
-    stage.addChild(plain);
+    TextStyle style;
+    style.size = 15;
+    style.width = 90;
+    style.height = 40;
+    style.bold = true;
+    style.color = Color{0x8020A0, 1};
+    auto words = std::make_shared<Text>("Glowing words", style);
+    words->setPosition(20, 110);
+    words->setRotation(-8);
+    words->setFilters({GlowFilter{0x3060FF, 0.9, 6, 6, 2, 2, false, false}});
+    auto faded = group({filledShape(VectorPath::ellipse(0, 0, 18, 12), Color{0xE0A000, 1},
+                                    Stroke{Color{0x600000, 1}, 3, LineCap::Round, LineJoin::Round, 4})});
+    faded->setPosition(150, 120);
+    faded->setAlpha(0.6);
+    auto pictured = group({filledShape(blob, RadialGradient{{0, 0}, 45, {-12, -15}, stops})});
+    pictured->setCacheAsBitmap(true);
+    pictured->setPosition(110.3, 30.6);
+    pictured->setScaleX(0.45);
+    pictured->setScaleY(0.35);
+    pictured->setRotation(31);
+    for (const auto& o :
+         std::initializer_list<std::shared_ptr<DisplayObject>>{fancy, plain, words, faded, pictured})
+        stage.addChild(o);
     auto mover = rectShape(0, 0, 4, 1, Color{0x0000FF, 1});
     stage.addChild(mover);
     renderer.render(stage);
-    for (double y = 10; y < 130; y += 0.75) {
-        mover->setPosition(185, y);
-        renderer.render(stage);
-        ASSERT_FALSE(renderer.lastFrame().fullRedraw);
-        ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0) << "mover at " << y;
-    }
+    for (double y = 10; y < 145; y += 6.25)
+        for (double x = 5; x < 195; x += 7.1) {
+            mover->setPosition(x, y);
+            renderer.render(stage);
+            ASSERT_FALSE(renderer.lastFrame().fullRedraw);
+            ASSERT_LT(renderer.lastFrame().pixelsRedrawn, 300 * 200 / 4);
+            // Against a full picture from the renderer's pieces: quick, and it still cuts nothing.
+            BitmapData full(300, 200);
+            drawTreeInto(stage, full, Matrix::scaling(1.5, 200.0 / 150), 1.5, 200.0 / 150, 0xFFFFFFFF,
+                         renderer.cache());
+            ASSERT_EQ(differingPixels(renderer.frame(), full), 0) << "mover at " << x << "," << y;
+        }
+    EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 }
 
 // A wide opaque panel hides what lies below it: a change there redraws nothing, unless the panel itself
