@@ -218,6 +218,21 @@ void RenderTree::consume(DisplayObject& o, bool deep) {
             }
 }
 
+void RenderTree::consumeFlagged(DisplayObject& o) {
+    if (_flags == DirtyFlags::Keep) return;
+    o.clearDirty();
+    if (Container* c = o.asContainer())
+        for (const auto& child : c->children()) {
+            // A child marked itself may come with any flags inside (one just added): all of it is cleared.
+            if (!child->isDirty() && !child->hasDirtyDescendant()) continue;
+            if (_cache) _cache->dropPicture(child.get());
+            if (child->isDirty())
+                consume(*child, true);
+            else
+                consumeFlagged(*child);
+        }
+}
+
 void RenderTree::setMasked(RenderNode& n, bool masked) {
     if (masked) {
         n.tree = this;
@@ -235,7 +250,8 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     const bool contentChanged = o.hasDirtyDescendant();
     std::shared_ptr<const BitmapData> picture;
     PixelBox pictureBox = n.pictureBox;
-    if (n.fromPicture && n.object == &o && !contentChanged) picture = std::move(n.picture);
+    const bool wasPicture = n.fromPicture && n.object == &o;
+    if (wasPicture && !contentChanged) picture = std::move(n.picture);
     if (_cache && o.cacheAsBitmap()) {
         // The kept picture is looked up only when it could be used: the content is unchanged and the
         // record's own picture is gone.
@@ -301,7 +317,12 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     }
     if (drawnFromPicture(n, o, role)) {
         n.fromPicture = true;
-        consume(o, true); // nothing inside is recorded, so nothing inside may stay flagged
+        // Nothing inside is recorded, so nothing inside may stay flagged. Once the whole content has been
+        // cleared, a later change inside flags the way down to it, and only that way is walked.
+        if (wasPicture)
+            consumeFlagged(o);
+        else
+            consume(o, true);
         if (picture) {
             n.picture = std::move(picture);
             n.pictureBox = pictureBox;

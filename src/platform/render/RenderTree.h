@@ -131,6 +131,8 @@ class RenderTree {
     void checkInDebugBuilds() const;
     void setMasked(RenderNode& n, bool masked);
     void consume(DisplayObject& o, bool deep);
+    /// As consume(o, true) for content cleared whole before: walks only where the flags lead.
+    void consumeFlagged(DisplayObject& o);
     void consumeMasks();
     /// Damage caused by a change of `culprit` (null: of nothing a cover may hide, such as a move in the
     /// stacking order or a removed child).

@@ -346,6 +346,9 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
              p.addGraphic(
                  ShapeGraphic{VectorPath::rect(0, 0, 20, 12), Color{0x00FF00, 1}, FillRule::NonZero, {}});
          }},
+        {"a part inside lowered below the rest",
+         [](Container& d, Shape& p) { d.setChildIndex(p.parent(), 0); }},
+        {"a part inside removed", [](Container& d, Shape& p) { d.removeChild(p.parent()); }},
         {"no longer cached", [](Container& d, Shape&) { d.setCacheAsBitmap(false); }},
     };
     for (const Case& c : cases) {
@@ -353,8 +356,9 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
         Stage local{200, 150, 30};
         StageRenderer r{200, 150, 300, 200};
         auto part = rectShape(0, 0, 20, 12, Color{0xFF0000, 1});
-        part->setPosition(10, 30);
-        auto doll = group({filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1}), part});
+        part->setPosition(10, 30); // over the body's lower edge
+        auto doll =
+            group({filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1}), group({part})});
         doll->setPosition(60, 40);
         doll->setCacheAsBitmap(true);
         local.addChild(rectShape(0, 0, 200, 150, Color{0xF0E0D0, 1}));
@@ -365,6 +369,12 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
         EXPECT_FALSE(r.lastFrame().fullRedraw);
         EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
         EXPECT_EQ(r.validateRecords(), "");
+        // Later changes deep inside still reach the picture.
+        for (int i = 0; i < 2; ++i) {
+            part->setY(part->y() + 4);
+            r.render(local);
+            EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        }
         // A full redraw places the picture the frames kept, if it still shows the content.
         r.invalidateAll();
         r.render(local);
