@@ -388,6 +388,21 @@ void CairoPainter::beginClip(const PixelBox& clip, std::optional<std::uint32_t> 
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
+void CairoPainter::beginClip(const PixelBox& clip, const BitmapData& under) {
+    beginClip(clip);
+    if (under.width() != _impl->target.width() || under.height() != _impl->target.height()) return;
+    cairo_t* cr = _impl->base;
+    auto* pixels = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(under.data()));
+    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, under.width(),
+                                                             under.height(), under.stride());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_surface_destroy(s);
+}
+
 void CairoPainter::endClip() {
     while (!_impl->layers.empty())
         _impl->dropLayer();

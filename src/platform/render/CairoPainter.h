@@ -25,6 +25,8 @@ class CairoPainter final : public Painter {
     /// Restricts drawing to `clip` (cut to the target); with a background (premultiplied ARGB) the clip is
     /// filled with it first.
     void beginClip(const PixelBox& clip, std::optional<std::uint32_t> backgroundArgb = std::nullopt);
+    /// As beginClip, the clip then holding the pixels of `under` (a picture of the target's size).
+    void beginClip(const PixelBox& clip, const BitmapData& under);
     void endClip();
     /// The whole target, in device pixels.
     PixelBox frameBox() const;

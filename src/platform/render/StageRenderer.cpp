@@ -25,6 +25,19 @@ void drawRect(const RenderTree& tree, CairoPainter& painter, const PixelBox& ban
     painter.endClip();
 }
 
+// A picture of everything drawn before the first of a run of frames' changes: while later frames change
+// only what comes from there on (a flash fading over a still screen), they draw that on a copy of it.
+struct StillPart {
+    const RenderNode* from = nullptr; ///< drawn on top of the picture
+    BitmapData pixels{1, 1};
+    const RenderNode* candidate = nullptr; ///< where the last frame's changes began
+
+    void drop() { from = nullptr, pixels = BitmapData(1, 1); }
+};
+
+// The changes must cover this share of the frame, in two frames running, before a picture is made.
+constexpr int STILL_PART_SHARE = 4;
+
 Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
     return Matrix::scaling(outputWidth / (stageWidth > 0 ? stageWidth : 1),
                            outputHeight / (stageHeight > 0 ? stageHeight : 1));
@@ -44,6 +57,7 @@ struct StageRenderer::Impl {
     std::uint32_t background = 0xFFFFFFFF;
     std::vector<PixelRect> regions;
     std::vector<PixelBox> damage;
+    StillPart still;
     Stats stats;
 
     Impl(double sw, double sh, int w, int h)
@@ -51,6 +65,24 @@ struct StageRenderer::Impl {
           painter(std::make_unique<CairoPainter>(frame, cache)) {}
 
     PixelBox whole() const { return {0, 0, frame.width(), frame.height()}; }
+
+    // Keeps the still part's picture while the frame's changes lie above it, and makes one when two
+    // frames running changed a large part of the frame from the same node on.
+    void keepStillPart() {
+        if (still.from && !tree->unchangedBefore(still.from)) still.drop();
+        const RenderNode* first = tree->firstChange();
+        const bool large = STILL_PART_SHARE * stats.pixelsRedrawn >= whole().area();
+        if (!still.from && first && first == still.candidate && large) {
+            still.pixels = BitmapData(frame.width(), frame.height());
+            CairoPainter stillPainter(still.pixels, cache);
+            stillPainter.beginClip(whole(), background);
+            tree->drawUntil(stillPainter, whole(), whole(), first);
+            stillPainter.endClip();
+            stillPainter.endFrame();
+            still.from = first;
+        }
+        still.candidate = first;
+    }
     void record(const PixelBox& b) { regions.push_back({b.x0, b.y0, b.width(), b.height()}); }
 };
 
@@ -81,6 +113,7 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume,
                                               m.cache);
         m.tree->build();
+        m.still = {};
         m.tree->findCovers(*m.painter, m.whole());
         m.stage = &stage;
         m.full = false;
@@ -97,9 +130,19 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
     m.tree->update(m.damage, *m.painter, m.whole());
     m.stats.objectsVisited = m.tree->visited();
     const long long passCost = static_cast<long long>(PASS_ROWS) * m.frame.width();
-    for (const PixelBox& rect : damageRects(m.damage, m.frame.width(), m.frame.height(), passCost)) {
-        drawRect(*m.tree, *m.painter, rect, m.background);
+    const std::vector<PixelBox> rects = damageRects(m.damage, m.frame.width(), m.frame.height(), passCost);
+    for (const PixelBox& rect : rects)
         m.stats.pixelsRedrawn += rect.area();
+    m.keepStillPart();
+    m.stats.overStillPart = m.still.from && !rects.empty();
+    for (const PixelBox& rect : rects) {
+        if (m.still.from) {
+            m.painter->beginClip(rect, m.still.pixels);
+            m.tree->draw(*m.painter, rect, m.whole(), m.still.from);
+            m.painter->endClip();
+        } else {
+            drawRect(*m.tree, *m.painter, rect, m.background);
+        }
         m.record(rect);
     }
     m.stats.fullRedraw = m.stats.pixelsRedrawn == m.whole().area();

@@ -51,6 +51,8 @@ class StageRenderer {
         bool fullRedraw = false;
         std::size_t objectsVisited = 0; ///< by the update of the records
         long long pixelsRedrawn = 0;
+        /// Drawn over a kept picture of what lies below the changes (still while the top changes).
+        bool overStillPart = false;
     };
     /// The render tree's own check of its records (RenderTree::validate); empty when they hold.
     std::string validateRecords() const;

@@ -398,6 +398,59 @@ TEST_F(StageRendererTest, AMaskWhoseObjectIsDestroyedIsDrawnAgain) {
     EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 }
 
+// A flash fading in front of a still scene: the frames draw it over a kept picture of the scene, until
+// something below it changes.
+TEST_F(StageRendererTest, ATopLayerFadingOverAStillSceneIsDrawnOverAKeptPictureOfIt) {
+    auto scene = group({rectShape(0, 0, 200, 150,
+                                  LinearGradient{{0, 0}, {0, 150}, {{0, {0x80C0FF, 1}}, {1, {0x2040A0, 1}}}}),
+                        filledShape(VectorPath::ellipse(100, 80, 40, 30), Color{0xE05080, 0.8},
+                                    Stroke{Color{0x301020, 1}, 3, LineCap::Round, LineJoin::Round, 4})});
+    auto below = rectShape(20, 20, 30, 30, Color{0x00A000, 1});
+    scene->addChild(below);
+    auto sparkle = rectShape(150, 20, 10, 10, Color{0xFFFF00, 1});
+    auto flash = group({rectShape(0, 0, 200, 150, Color{0xFFFFFF, 1}), sparkle});
+    stage.addChild(scene);
+    stage.addChild(flash);
+    flash->setAlpha(0.9);
+    renderer.render(stage);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool overStillPart;
+    };
+    const std::vector<Step> steps = {
+        {"fades", [&] { flash->setAlpha(0.8); }, false}, // first seen: no picture yet
+        {"fades on", [&] { flash->setAlpha(0.6); }, true},
+        {"its inside moves", [&] { sparkle->setX(sparkle->x() + 7); }, true},
+        {"fades while nothing else changes", [&] { flash->setAlpha(0.4); }, true},
+        {"something below moves",
+         [&] {
+             flash->setAlpha(0.3);
+             below->setX(below->x() + 5);
+         },
+         false},
+        {"fades after that", [&] { flash->setAlpha(0.2); }, false}, // seen once more first
+        {"and on", [&] { flash->setAlpha(0.25); }, true},
+        {"something below is removed",
+         [&] {
+             flash->setAlpha(0.1);
+             scene->removeChild(below.get());
+         },
+         false},
+        {"fades once more", [&] { flash->setAlpha(0.15); }, false},
+        {"and on again", [&] { flash->setAlpha(0.12); }, true},
+        {"lowered below the scene", [&] { stage.setChildIndex(flash.get(), 0); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        renderer.render(stage);
+        EXPECT_EQ(renderer.lastFrame().overStillPart, step.overStillPart);
+        EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+        EXPECT_EQ(renderer.validateRecords(), "");
+    }
+}
+
 // Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
 TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     std::mt19937 rng(20240611);
@@ -483,13 +536,31 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
 
     for (int i = 0; i < 12; ++i)
         addSomething();
+    // A veil over the stage that fades in runs of frames, now and then alone: frames then draw it over a
+    // kept picture of the rest, until something below it changes.
+    auto veilPart = randomShape();
+    auto veil = group({rectShape(0, 0, 200, 150, Color{0xFFFFFF, 1}), veilPart});
+    veil->setAlpha(0);
+    stage.addChild(veil);
     renderer.render(stage);
     ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 
-    long long partialPixels = 0, frames = 0;
+    long long partialPixels = 0, frames = 0, overStill = 0;
+    int veilFrames = 0;
     for (int frame = 0; frame < 400; ++frame) {
         std::ostringstream ops;
-        for (int op = 0, n = 1 + static_cast<int>(rng() % 3); op < n; ++op) {
+        if (veilFrames == 0 && chance(0.05)) veilFrames = 8;
+        bool veilAlone = false;
+        if (veilFrames > 0) {
+            --veilFrames;
+            veil->setAlpha(chance(0.2) ? 1.0 : uniform(0.05, 0.7));
+            if (chance(0.3)) veilPart->setPosition(uniform(0, 150), uniform(0, 100));
+            if (chance(0.1) && veil->parent()) veil->parent()->setChildIndex(veil.get(), 0);
+            if (chance(0.2) && veil->parent() == &stage) stage.addChild(veil); // back on top
+            veilAlone = chance(0.7);
+            ops << "veil ";
+        }
+        for (int op = 0, n = veilAlone ? 0 : 1 + static_cast<int>(rng() % 3); op < n; ++op) {
             auto o = randomObject(false);
             const int kind = static_cast<int>(rng() % 14);
             ops << kind << " ";
@@ -580,6 +651,7 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
             partialPixels += renderer.lastFrame().pixelsRedrawn;
             ++frames;
         }
+        overStill += renderer.lastFrame().overStillPart ? 1 : 0;
         ASSERT_EQ(renderer.validateRecords(), "") << "frame " << frame << " after operations " << ops.str();
         // Every pixel equals a fresh full picture's, and a picture drawn with the renderer's cache too.
         const BitmapData full = fullPicture();
@@ -597,6 +669,7 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     // The point of it all: most frames redraw a part of the picture.
     EXPECT_GT(frames, 200);
     EXPECT_LT(partialPixels / std::max(1LL, frames), 300 * 200 / 2);
+    EXPECT_GT(overStill, 20); // the kept picture under the veil ran too
 }
 
 } // namespace
