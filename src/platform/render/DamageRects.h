@@ -6,7 +6,8 @@
 // (cairo's anti-aliased coverage would otherwise shift by a few levels on edge pixels where a clip cuts a
 // shape, and it would leave out parts of round joins and caps near a clip), gradients are evaluated over
 // the whole area they fill (see GradientFill.h), layers are cut to what shows inside the clip plus a
-// glow's reach, and glyphs and pictures are composited from pixels made without the clip. A layer's
+// glow's reach, and bitmaps placed by anything but whole pixels are resampled whole before they are
+// composited (cairo's resampling rounds by the extents it composites; see CairoPainter.cpp). A layer's
 // pixels can still depend on how wide it is, so a layer whose content changes width is redrawn whole
 // (see RenderTree::updateNode).
 #include "platform/render/PixelBox.h"
