@@ -365,10 +365,11 @@ void RenderTree::computeRegion(RenderNode& n) const {
     if (n.mask) n.region = n.region.intersected(n.maskBox);
 }
 
-void RenderTree::addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit) {
+void RenderTree::addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit,
+                           const RenderNode* within) {
     // Noted even when it shows nowhere: a change of something not drawn still changes the records.
-    if (culprit)
-        _changed.push_back(culprit);
+    if (culprit || within)
+        _changed.push_back(culprit ? culprit : within);
     else
         _changeUnplaced = true;
     if (!box.empty()) _pending.push_back({box.expanded(margin.x, margin.y), culprit});
@@ -732,7 +733,7 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         }
     }
     for (const auto& gone : old)
-        if (gone) addDamage(gone->region, margin, nullptr);
+        if (gone) addDamage(gone->region, margin, nullptr, &n);
 
     // The longest run of children that kept their order among themselves looks the same; the others moved
     // in the stacking order and are redrawn, which covers wherever they overlap the rest.
@@ -746,8 +747,8 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
             if (stays[i]) continue;
             RenderNode& moved = *n.children[kept[i].newIndex];
             markMoved(moved);
-            addDamage(kept[i].before, margin, nullptr);
-            addDamage(moved.region, margin, nullptr);
+            addDamage(kept[i].before, margin, nullptr, &n);
+            addDamage(moved.region, margin, nullptr, &n);
         }
     }
 }

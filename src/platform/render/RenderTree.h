@@ -112,8 +112,9 @@ class RenderTree {
 
     /// Where the changes of the last build or update begin in the drawing order: the node with only plain
     /// containers above it (drawn straight onto the picture, as their children) at or after which every
-    /// change lies, a change inside a layer or a picture counting as a change of all of it. Null when
-    /// nothing changed, or when a change has no place (a removal, a move in the stacking order, a build).
+    /// change lies, a change inside a layer or a picture counting as a change of all of it, and a child
+    /// removed or restacked as a change of its parent. Null when nothing changed, or when a change has
+    /// no place (the root's, a build).
     const RenderNode* firstChange() const { return _firstChange; }
     /// Whether `from` has only plain containers above it and no change of the last update lies before it:
     /// what drawUntil(from) draws is then as it was.
@@ -149,8 +150,9 @@ class RenderTree {
     void consumeFlagged(DisplayObject& o);
     void consumeMasks();
     /// Damage caused by a change of `culprit` (null: of nothing a cover may hide, such as a move in the
-    /// stacking order or a removed child).
-    void addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit);
+    /// stacking order or a removed child), which lies inside `within` when that is known.
+    void addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit,
+                   const RenderNode* within = nullptr);
     void updateRecords();
     struct Placing {
         std::unordered_set<const RenderNode*> changed;
