@@ -422,6 +422,7 @@ TEST_F(StageRendererTest, ATopLayerFadingOverAStillSceneIsDrawnOverAKeptPictureO
         {"fades", [&] { flash->setAlpha(0.8); }, false}, // first seen: no picture yet
         {"fades on", [&] { flash->setAlpha(0.6); }, true},
         {"its inside moves", [&] { sparkle->setX(sparkle->x() + 7); }, true},
+        {"its inside restacked", [&] { flash->setChildIndex(sparkle.get(), 0); }, true},
         {"fades while nothing else changes", [&] { flash->setAlpha(0.4); }, true},
         {"something below moves",
          [&] {
