@@ -588,7 +588,10 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 if (chance(0.3)) {
                     o->setMask(nullptr);
                 } else if (chance(0.5)) {
-                    if (auto m = randomObject(false); m && m != o) o->setMask(m);
+                    // Not an ancestor: the two would hold each other and never be freed.
+                    if (auto m = randomObject(false);
+                        m && m != o && !(m->asContainer() && m->asContainer()->contains(o.get())))
+                        o->setMask(m);
                 } else {
                     auto m = randomShape();
                     spareMasks.push_back(m);
@@ -671,6 +674,9 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     EXPECT_GT(frames, 200);
     EXPECT_LT(partialPixels / std::max(1LL, frames), 300 * 200 / 2);
     EXPECT_GT(overStill, 20); // the kept picture under the veil ran too
+    // Objects that mask each other hold each other: let go of every mask, so that all can be freed.
+    for (const auto& weak : pool)
+        if (auto o = weak.lock()) o->setMask(nullptr);
 }
 
 } // namespace
