@@ -154,13 +154,14 @@ def build(lib):
                                                                                      "alpha": 0.45}),
               draw(P("M", 0, 0, "H", 800, "V", 60, "Q", 700, 110, 600, 70, "Q", 500, 120, 400, 80, "Q", 300, 125,
                      200, 76, "Q", 100, 115, 0, 70, "Z"), "#2a2748"))
+    # a picture, so its fade over the palace by day places it rather than drawing a layer of it
     lib.symbol("StoryBgStorm", [still("art", shape("bgStorm"),
                                       text("GALA", {"font": "sans-serif", "size": 18, "bold": True, "width": 140,
                                                     "height": 26, "align": "center", "color": "#a89ab8"}, x=330,
-                                           y=273))])
+                                           y=273))], cls="PictureClip")
     lib.shape("cloudDark", draw(CLOUD, "#353156"), draw(P("M", -30, -10, "Q", 40, -50, 120, -20), None,
                                                          {"color": "#6a66a0", "alpha": 0.6}, 5, cap="round"))
-    lib.symbol("StoryCloud", [still("art", shape("cloudDark"))])
+    lib.symbol("StoryCloud", [still("art", shape("cloudDark"))], cls="PictureClip")
     # magic: a bright glow with shimmering rays and a round stage for the girls
     lib.shape("raysA", draw(rays(400, 250, 0, 30, 6), {"color": "#ffffff", "alpha": 0.3}))
     lib.shape("raysB", draw(rays(400, 250, 15, 30, 4), {"color": "#ffffff", "alpha": 0.3}))
@@ -205,4 +206,4 @@ def build(lib):
                      -10, 0, 0, "Q", -9, -10, -19, 0, "Q", -28, -10, -37, 0, "Q", -46, -10, -56, 0, "Z"),
                    linear(0, -36, 0, 0, (0, "#ffb3da"), (1, "#ff6fae")), "#c23d80", 2.5),
               draw(P("M", 0, -30, "Q", -8, -16, -19, 0, "M", 0, -30, "Q", 8, -16, 19, 0), None, "#c23d80", 1.5))
-    lib.symbol("StoryUmbrella", [still("art", shape("umbrella"))])
+    lib.symbol("StoryUmbrella", [still("art", shape("umbrella"))], cls="PictureClip")

@@ -29,12 +29,16 @@ def build(lib):
                    None, "#ffcc4d", 1.6),
               draw(heart(0, -86, 16), linear(0, -100, 0, -72, (0, "#ff8cc6"), (1, "#e2488f")), "#b8326f", 2),
               draw(P("M", -60, 50, "H", 60), None, "#ffcc4d", 2, cap="round"))
-    lib.symbol("StoryInvite", [
+    # the card and its words are one picture that the bob and the spin only place
+    lib.symbol("StoryInviteCard", [
         still("card", shape("inviteCard")),
         still("words",
               text("You're invited to the", dict(TXT, size=15, height=22, color="#a0527a"), x=-120, y=-58),
               text("Fashion Gala", dict(TXT, size=32, height=44, color="#e0468f"), x=-120, y=-34),
-              text("tonight!", dict(TXT, size=20, height=30, color="#7d5bd6"), x=-120, y=14)),
+              text("tonight!", dict(TXT, size=20, height=30, color="#7d5bd6"), x=-120, y=14))],
+        cls="PictureClip")
+    lib.symbol("StoryInvite", [
+        still("card", clip("StoryInviteCard")),
         *pulse_layers("tw", [("twinkle", -122, -80, 0.9, 0), ("twinkle", 126, 40, 1.0, 8), ("twinklePink", 110, -86,
                                                                                                0.8, 16)], 36)],
         frames=36)
