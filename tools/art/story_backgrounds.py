@@ -179,9 +179,8 @@ def build(lib):
               draw(P("M", 2, RIM_Y, "A", 470, 92, 0, 0, 1, 798, RIM_Y), None, "#ffffff", 3, cap="butt"))
     lib.symbol("StoryBgMagic", [still("base", shape("bgMagic")), still("rays", clip("StoryRays")),
                                 still("front", shape("magicFront"))])
-    # rain: slanted streaks on a tile that repeats every (-40, 150); each of the loop's frames shows the streaks
-    # one step further down, cut to the stage
-    rain_keys = []
+    # rain: slanted streaks on a tile that repeats every (-40, 150); each of the RAIN_STEPS shapes shows the
+    # streaks one step further down, cut to the stage
     for step in range(RAIN_STEPS):
         streaks = []
         off = step / RAIN_STEPS
@@ -192,13 +191,13 @@ def build(lib):
                 if seg and abs(seg[3] - seg[1]) > 2:
                     streaks.append(P("M", seg[0], seg[1], "L", seg[2], seg[3]))
         lib.shape(f"rain{step}", draw(" ".join(streaks), None, {"color": "#cfe4ff", "alpha": 0.7}, 2, cap="butt"))
-        rain_keys.append(key(step + 1, [shape(f"rain{step}")]))
-    lib.symbol("StoryRain", [layer("fall", *rain_keys)], frames=RAIN_STEPS)
     lib.shape("flash", draw(rect(0, 0, 800, 600), "#ffffff"))
     lib.shape("bolt", draw(BOLT, None, {"color": "#fff7a0", "alpha": 0.35}, 16, join="round"),
               draw(BOLT, "#fffbd0", "#ffd23f", 3, join="round"))
     lib.shape("glowBurst", draw(rect(0, 0, 800, 600), radial(400, 300, 520, (0, "#ffffff", 0.95), (0.5, "#ffd6ee", 0.6),
                                                              (1, "#ffd6ee", 0))))
+    # a picture, so its fade only places it: a gradient drawn at every opacity of the fade is a new one each
+    lib.symbol("StoryGlowBurst", [still("art", shape("glowBurst"))], cls="PictureClip")
     # the umbrella the wind takes
     lib.shape("umbrella",
               draw(P("M", 0, -4, "L", 0, 62, "Q", 0, 72, -9, 70), None, "#7a5a8c", 4, cap="round"),

@@ -52,9 +52,12 @@ def build(lib):
               draw(P("M", 0, 0, "L", -20, -18), None, "#5a2a6a", 5, cap="round"))
     lib.shape("clockHand", draw(P("M", 0, 6, "L", 0, -42), None, "#e2488f", 3.5, cap="round"),
               draw(circle(0, 0, 5), "#5a2a6a"))
-    lib.symbol("StoryClockHand", [layer("spin", key(1, [shape("clockHand")], "linear"),
-                                        key(24, [shape("clockHand", rotation=345)]))], frames=24)
-    lib.symbol("StoryClock", [still("body", shape("clockBody")), still("hand", clip("StoryClockHand"))])
+    # drawn at three quarters of the size of its shapes, the size it rests at
+    lib.symbol("StoryClockHand", [layer("spin", key(1, [shape("clockHand", scaleX=0.75, scaleY=0.75)], "linear"),
+                                        key(24, [shape("clockHand", scaleX=0.75, scaleY=0.75, rotation=345)]))],
+               frames=24)
+    lib.symbol("StoryClockFace", [still("art", shape("clockBody", scaleX=0.75, scaleY=0.75))], cls="PictureClip")
+    lib.symbol("StoryClock", [still("body", clip("StoryClockFace")), still("hand", clip("StoryClockHand"))])
     lib.shape("toolLipstick",
               draw(rrect(-11, 0, 22, 30, 4), linear(-11, 0, 11, 0, (0, "#ffd66b"), (1, "#e0a830")), "#a87a10", 2),
               draw(rrect(-8, -14, 16, 16, 2), "#ffe9a8", "#a87a10", 1.6),
