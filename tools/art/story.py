@@ -30,6 +30,29 @@ def pop(sym, f, x, y, name=None, settle=14, over=1.1, start=0.3):
             key(f + settle, [clip(sym, name, x=x, y=y)])]
 
 
+# The storm clouds: (frame, tween to the next, then each cloud's x, y, scale x, scale y, opacity).
+CLOUD_KEYS = [
+    (80, "easeOut", [(80, 90, 0.9, 0.8, 0), (716, 100, -1.0, 0.9, 0), (400, 70, 1.0, 0.8, 0)]),
+    (100, "easeInOut", [(100, 90, 1.3, 1.1, 1), (696, 100, -1.4, 1.2, 1), (390, 80, 1.5, 1.0, 1)]),
+    (176, "easeIn", [(120, 92, 1.3, 1.1, 1), (680, 100, -1.4, 1.2, 1), (405, 78, 1.5, 1.0, 1)]),
+    (250, None, [(90, 90, 1.0, 0.9, 0), (710, 100, -1.1, 1.0, 0), (405, 74, 1.2, 0.9, 0)]),
+]
+
+
+def cloud_keys():
+    """The clouds gather, drift and go. Each is drawn at the size it drifts at (story_backgrounds.CLOUD_SIZES),
+    so while it drifts its picture is only moved."""
+    ks = []
+    for frame, tween, clouds in CLOUD_KEYS:
+        els = []
+        for k, (x, y, sx, sy, a) in enumerate(clouds):
+            bx, by = story_backgrounds.CLOUD_SIZES[k]
+            els.append(clip(f"StoryCloud{k + 1}", x=x, y=y, scaleX=sx / bx if sx != bx else None,
+                            scaleY=sy / by if sy != by else None, alpha=a if a != 1 else None))
+        ks.append(key(frame, els, tween))
+    return ks + [key(CLOUD_KEYS[-1][0] + 1, [])]
+
+
 def rain_keys(start, full, fading, end):
     """The rain's steps, one a frame from `start`, fading in until `full`, out from `fading` to `end`.
 
@@ -68,21 +91,7 @@ def build(lib):
         layer("bgMagic", key(244, [clip("StoryBgMagic")])),
         layer("bgStorm", key(80, [clip("StoryBgStorm", alpha=0)], "linear"), key(98, [clip("StoryBgStorm")]),
               key(244, [clip("StoryBgStorm")], "linear"), key(262, [clip("StoryBgStorm", alpha=0)]), key(263, [])),
-        layer("clouds",
-              key(80, [clip("StoryCloud", x=80, y=90, scaleX=0.9, scaleY=0.8, alpha=0),
-                       clip("StoryCloud", x=716, y=100, scaleX=-1.0, scaleY=0.9, alpha=0),
-                       clip("StoryCloud", x=400, y=70, scaleX=1.0, scaleY=0.8, alpha=0)], "easeOut"),
-              key(100, [clip("StoryCloud", x=100, y=90, scaleX=1.3, scaleY=1.1),
-                        clip("StoryCloud", x=696, y=100, scaleX=-1.4, scaleY=1.2),
-                        clip("StoryCloud", x=390, y=80, scaleX=1.5, scaleY=1.0)], "easeInOut"),
-              key(176, [clip("StoryCloud", x=120, y=92, scaleX=1.3, scaleY=1.1),
-                        clip("StoryCloud", x=680, y=100, scaleX=-1.4, scaleY=1.2),
-                        clip("StoryCloud", x=405, y=78, scaleX=1.5, scaleY=1.0)], "easeIn"),
-              key(250, [clip("StoryCloud", x=90, y=90, scaleX=1.0, scaleY=0.9, alpha=0),
-                        clip("StoryCloud", x=710, y=100, scaleX=-1.1, scaleY=1.0, alpha=0),
-                        clip("StoryCloud", x=405, y=74, scaleX=1.2, scaleY=0.9, alpha=0)]),
-              key(251, [])),
-        # the invitation rocks on its own while it floats (story_props.INVITE_ROCK); here it spins in and out
+        layer("clouds", *cloud_keys()),
         layer("invite",
               key(6, [clip("StoryInvite", x=400, y=250, rotation=-24, scaleX=0.2, scaleY=0.2, alpha=0)], "easeOut"),
               key(20, [clip("StoryInvite", x=400, y=246, scaleX=1.1, scaleY=1.1)], "easeInOut"),

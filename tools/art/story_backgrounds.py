@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import (circle, clip, draw, ellipse, heart, key, layer, linear,  # noqa: E402
+from artlib import (circle, clip, draw, ellipse, heart, linear,  # noqa: E402
                     polygon, radial, rect, rrect, shape, star, still, text)
 from story_common import H, P, W, loop_layer, mix  # noqa: E402
 
@@ -127,6 +127,8 @@ def clip_segment(x0, y0, x1, y1):
 rnd_r = random.Random(21)
 TILE = [(rnd_r.uniform(0, 960), rnd_r.uniform(0, 150), rnd_r.uniform(18, 30)) for _ in range(64)]
 RAIN_STEPS = 6
+# the storm clouds' sizes as they drift over the palace (the second one mirrored)
+CLOUD_SIZES = [(1.3, 1.1), (-1.4, 1.2), (1.5, 1.0)]
 BOLT = polygon([(0, 0), (-34, 96), (-8, 96), (-40, 200), (30, 74), (4, 74), (34, 0)])
 
 
@@ -161,7 +163,8 @@ def build(lib):
                                            y=273))], cls="PictureClip")
     lib.shape("cloudDark", draw(CLOUD, "#353156"), draw(P("M", -30, -10, "Q", 40, -50, 120, -20), None,
                                                          {"color": "#6a66a0", "alpha": 0.6}, 5, cap="round"))
-    lib.symbol("StoryCloud", [still("art", shape("cloudDark"))], cls="PictureClip")
+    for k, (sx, sy) in enumerate(CLOUD_SIZES):
+        lib.symbol(f"StoryCloud{k + 1}", [still("art", shape("cloudDark", scaleX=sx, scaleY=sy))], cls="PictureClip")
     # magic: a bright glow with shimmering rays and a round stage for the girls
     lib.shape("raysA", draw(rays(400, 250, 0, 30, 6), {"color": "#ffffff", "alpha": 0.3}))
     lib.shape("raysB", draw(rays(400, 250, 15, 30, 4), {"color": "#ffffff", "alpha": 0.3}))
