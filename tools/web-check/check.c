@@ -6,9 +6,9 @@
  *   web-check compare A.png B.png      counts the pixels that differ and the largest channel difference
  *
  * The picture holds what the game's renderer asks of cairo: a linear and a radial gradient, a curved
- * stroke, a fill through an A8 coverage mask, a bitmap scaled with smoothing, and text in two weights
- * with the renderer's fixed font options. The PNG is read back and the JPEG decoded again, as the game
- * reads its own pictures. */
+ * stroke, a fill through an A8 coverage mask, a bitmap scaled with smoothing, a clipped paint with the
+ * SOURCE operator, and centred text in two weights with the renderer's fixed font options. The PNG is read
+ * back and the JPEG decoded again, as the game reads its own pictures. */
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
@@ -74,7 +74,10 @@ static void drawText(cairo_t* cr, cairo_font_face_t* face, double size, double y
     cairo_set_font_size(cr, size);
     cairo_set_font_options(cr, options);
     cairo_set_source_rgba(cr, 0.25, 0.05, 0.3, 0.9);
-    cairo_move_to(cr, 18.3, y);
+    /* Centred by its measured advance, as the renderer centres a line. */
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text, &extents);
+    cairo_move_to(cr, (WIDTH - extents.x_advance) / 2, y);
     cairo_show_text(cr, text);
     cairo_font_options_destroy(options);
 }
@@ -136,6 +139,15 @@ static void drawPicture(cairo_surface_t* target, cairo_font_face_t* regular, cai
     cairo_paint_with_alpha(cr, 0.8);
     cairo_restore(cr);
     cairo_surface_destroy(bitmap);
+
+    /* A translucent colour put in place of what is under it, inside a clip, as a cleared background is. */
+    cairo_save(cr);
+    cairo_rectangle(cr, 330.5, 220.25, 50, 60);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgba(cr, 0.9, 0.5, 0.1, 0.6);
+    cairo_paint(cr);
+    cairo_restore(cr);
 
     drawText(cr, regular, 31, 60, "Tavirelle makeover");
     drawText(cr, bold, 17.5, 105.4, "Bold eyes, soft lips 0123");
