@@ -52,14 +52,15 @@ export NODE_PATH=/usr/share/nodejs
 export EM_CACHE=$web/emcache
 export EM_FROZEN_CACHE=
 debian_cache=/usr/share/emscripten/cache
-if [ ! -e "$EM_CACHE/sysroot_install.stamp" ]; then
+if [ ! -e "$EM_CACHE/.tavirelle-seeded" ]; then
   say "seeding the emscripten cache from $debian_cache"
   rm -rf "$EM_CACHE"
   mkdir -p "$EM_CACHE"
-  if [ -d "$debian_cache/sysroot" ]; then
+  if [ -d "$debian_cache/sysroot" ] && [ -f "$debian_cache/sysroot_install.stamp" ]; then
     cp -rs "$debian_cache/sysroot" "$EM_CACHE/"
     cp "$debian_cache/sysroot_install.stamp" "$EM_CACHE/"
   fi
+  touch "$EM_CACHE/.tavirelle-seeded"
 fi
 # emconfigure and emcmake point pkg-config at the emscripten sysroot; this adds our prefix.
 export EM_PKG_CONFIG_PATH=$prefix/lib/pkgconfig
