@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages that building, running and testing the game need.
 #   scripts/install-deps.sh          the native build
 #   scripts/install-deps.sh --web    also what scripts/build-web.sh needs: emscripten, the tools that
-#                                    rebuild Debian's source packages, and deb-src lines for apt-get source
+#                                    rebuild Debian's source packages, and deb-src lines for apt-get source;
+#                                    and what scripts/test-web.sh needs: chromium and npm (which
+#                                    installs the tests' playwright-core)
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git clang-format dpkg-dev file
@@ -11,7 +13,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
 )
-web_packages=(emscripten nodejs autoconf automake libtool gtk-doc-tools xz-utils)
+web_packages=(emscripten nodejs autoconf automake libtool gtk-doc-tools xz-utils chromium python3)
 web=false
 case "${1:-}" in
   "") ;;
@@ -49,6 +51,8 @@ SOURCES
 if $web; then
   add_debian_sources
   packages+=("${web_packages[@]}")
+  # Debian's nodejs comes without npm; a nodejs that bundles its own npm conflicts with Debian's.
+  if ! command -v npm >/dev/null; then packages+=(npm); fi
 fi
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${packages[@]}"
