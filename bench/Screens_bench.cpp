@@ -3,6 +3,7 @@
 // first plays the same frames with every frame a full redraw, in the same run, and reports `vs_full`, how
 // many times cheaper its frames are than that, so the figure holds on a busy machine.
 #include "BenchGame.h"
+#include "ScreenSetups.h"
 #include "app/ObjectPath.h"
 #include "platform/display/Clip.h"
 #include "platform/io/Jpeg.h"
@@ -27,8 +28,12 @@
 namespace tav {
 namespace {
 
+using bench::enterLevelSelect;
 using bench::enterMakeup;
 using bench::Game;
+using bench::settleTitle;
+using bench::startStory;
+using bench::waitOnPlayButton;
 
 using BenchClock = std::chrono::steady_clock;
 
@@ -87,11 +92,6 @@ void steadyFrames(benchmark::State& state, Game& g, int framesPerStep, int fullS
     state.counters["cache_MB"] = static_cast<double>(cache.bytes) / (1 << 20);
 }
 
-// The title once its intro has settled on the start button: twinkles and the outfit slideshow.
-void settleTitle(Game& g) {
-    g.frames(45);
-}
-
 void BM_TitleFullFrame(benchmark::State& state) {
     Game g;
     settleTitle(g);
@@ -107,14 +107,6 @@ void BM_TitleWaitingFrame(benchmark::State& state) {
 BENCHMARK(BM_TitleWaitingFrame)->Unit(benchmark::kMillisecond);
 
 // The story from its second frame to its play button: one iteration plays every scene.
-Clip& startStory(Game& g) {
-    g.root().gotoAndStop("storyline");
-    Clip& story = g.clip(g.root(), "ani1");
-    story.gotoAndPlay(2);
-    g.frame();
-    return story;
-}
-
 void BM_StoryFullFrame(benchmark::State& state) {
     Game g;
     Clip& story = startStory(g);
@@ -129,21 +121,14 @@ void BM_StoryPlayingEveryScene(benchmark::State& state) {
     Clip& story = startStory(g);
     story.gotoAndStop(game::StoryLine3::PLAY_BUTTON_FRAME / 2);
     g.frame();
-    constexpr int FRAMES = game::StoryLine3::PLAY_BUTTON_FRAME - 2;
-    steadyFrames(state, g, FRAMES, 1, [&] {
+    steadyFrames(state, g, bench::STORY_FRAMES, 1, [&] {
         story.gotoAndPlay(2);
-        g.frames(FRAMES);
+        g.frames(bench::STORY_FRAMES);
     });
 }
 BENCHMARK(BM_StoryPlayingEveryScene)->Unit(benchmark::kMillisecond);
 
-// The story stopped on its play button: the rays pulse and the sparkles twinkle.
-void waitOnPlayButton(Game& g) {
-    Clip& story = startStory(g);
-    story.gotoAndPlay(game::StoryLine3::PLAY_BUTTON_FRAME - 1);
-    g.frames(3);
-}
-
+// The story stopped on its play button.
 void BM_StoryWaitingFullFrame(benchmark::State& state) {
     Game g;
     waitOnPlayButton(g);
@@ -159,13 +144,6 @@ void BM_StoryWaitingFrame(benchmark::State& state) {
 BENCHMARK(BM_StoryWaitingFrame)->Unit(benchmark::kMillisecond);
 
 // The level select as its open button unlocks: one iteration plays the lock's whole animation.
-Clip& enterLevelSelect(Game& g) {
-    g.root().gotoAndStop("levelselect");
-    g.frames(30); // the transition has ended
-    Clip& button = g.clip(g.clip(g.root(), "lpanel"), "lbtn1");
-    return g.clip(button, "llock");
-}
-
 void BM_LevelSelectFullFrame(benchmark::State& state) {
     Game g;
     enterLevelSelect(g);

@@ -18,9 +18,9 @@ fail() {
   exit 1
 }
 
-export CHROMIUM=${CHROMIUM:-/usr/bin/chromium}
-[ -x "$CHROMIUM" ] || fail "no browser at $CHROMIUM: run scripts/install-deps.sh --web"
-command -v node >/dev/null || fail "node is missing: run scripts/install-deps.sh --web"
+# shellcheck source=scripts/web-test-env.sh
+. scripts/web-test-env.sh
+web_test_tools
 
 if [ ! -f "$site/index.html" ]; then
   say "no site in $site: building it"
@@ -37,33 +37,8 @@ if [ ! -x "$TAVIRELLE_NATIVE" ]; then
   cmake --build --preset dev -j3 --target tavirelle
 fi
 
-if [ ! -d tests/web/node_modules/playwright-core ] ||
-  [ tests/web/package-lock.json -nt tests/web/node_modules/.package-lock.json ]; then
-  say "installing playwright-core (npm ci in tests/web)"
-  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
-fi
-
-# The server picks a free port and prints it; the tests wait for that line.
-server_out=$(mktemp)
-server=""
-cleanup() {
-  if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
-  rm -f "$server_out"
-}
-trap cleanup EXIT
-TAVIRELLE_WEB_SITE=$site scripts/serve-web.sh 0 >"$server_out" 2>&1 &
-server=$!
-url=""
-for _ in $(seq 100); do
-  url=$(grep -o 'http://127\.0\.0\.1:[0-9]*/' "$server_out" || true)
-  [ -n "$url" ] && break
-  kill -0 "$server" 2>/dev/null || fail "the server did not start: $(cat "$server_out")"
-  sleep 0.1
-done
-[ -n "$url" ] || fail "the server printed no address: $(cat "$server_out")"
-say "site at $url"
-
-export TAVIRELLE_WEB_URL=$url
+web_serve "$site"
+say "site at $TAVIRELLE_WEB_URL"
 cd tests/web
 if [ $# -eq 0 ]; then set -- ./*.test.mjs; fi
 runner=(--test --test-reporter=spec)
