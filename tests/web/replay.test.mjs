@@ -11,13 +11,13 @@ const SCRIPT = 'makeup-replay.txt';
 const native = playNativeWithShots(join(scriptsDir, SCRIPT));
 
 let browser, page, exitCode, output;
-before({ timeout: 120_000 }, async () => {
+before(async () => {
   browser = await launchBrowser();
   page = await openPhone(browser, 'landscape');
   await openGame(page, { seed: 0, mute: 1, script: scriptUrl(SCRIPT) });
   exitCode = await page.evaluate(() => window.tavirelle.scriptDone);
   output = await page.evaluate(() => window.tavirelle.output.slice());
-});
+}, { timeout: 120_000 });
 after(async () => { await browser?.close(); });
 
 test('the script plays to its end in the page', () => {

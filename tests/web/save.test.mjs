@@ -25,7 +25,11 @@ test('the save button downloads the picture as an 800x600 JPEG named tavirelle.j
   const page = await openPhone(browser, 'portrait');
   const download = page.waitForEvent('download', { timeout: 180_000 });
   await openGame(page, { seed: 0, mute: 1, script: scriptUrl('full-game.txt') });
-  const saved = await download;
+  // The script goes on after the save (the replay starts a new game): a script that has ended with no
+  // download in sight has lost it.
+  const ended = page.evaluate(() => window.tavirelle.scriptDone).then((code) => new Promise((_, reject) =>
+    setTimeout(() => reject(new Error(`the script ended (exit ${code}) with no download`)), 5000)));
+  const saved = await Promise.race([download, ended]);
   assert.equal(saved.suggestedFilename(), 'tavirelle.jpg');
   const bytes = readFileSync(await saved.path());
 

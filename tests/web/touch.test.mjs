@@ -21,9 +21,11 @@ function middle(path) {
   assert.ok(b, `the headless host dumped no ${path}`);
   return [b.x + b.width / 2, b.y + b.height / 2];
 }
-const eyeShadowStroke = [...targets.keys()]
-  .filter((p) => /^doll\/tat\/eshade\/htarea\/#\d+$/.test(p))
-  .map(middle);
+// Through the middles of the eye shadow's hit pieces, from a little inside the first one: the press
+// itself paints nothing, the moves do.
+const eyeShadowPieces = [...targets.keys()].filter((p) => /^doll\/tat\/eshade\/htarea\/#\d+$/.test(p));
+const firstPiece = targets.get(eyeShadowPieces[0]);
+const eyeShadowStroke = [[firstPiece.x + 4, middle(eyeShadowPieces[0])[1]], ...eyeShadowPieces.map(middle)];
 
 // The same taps and stroke at the same stage points, headless: the picture the page must end with.
 const point = ([x, y]) => `move ${x} ${y}`;
@@ -31,7 +33,8 @@ const tap = (path) => `${point(middle(path))}\ndown\nup`;
 const native = playNativeText([
   'wait 41', tap('ani/start_btn'), 'wait 340', tap('ani1/play1'), 'wait 50', tap('lpanel/lbtn1'),
   'waitms 300', 'wait 17', tap('facc1'), tap('ipn/eshad2'), point(eyeShadowStroke[0]), 'down',
-  ...eyeShadowStroke.map(point), 'up', 'expect-frame doll/tat/eshade 2', 'wait 5', 'shot painted.png', '',
+  ...eyeShadowStroke.slice(1).map(point), 'up', 'expect-hidden doll/tat/eshade/ou1', 'expect-hidden doll/tat/eshade/ou2', 'wait 5',
+  'shot painted.png', '',
 ].join('\n'));
 const expected = readPng(join(native.shots, 'painted.png'));
 
@@ -63,7 +66,9 @@ test('taps play from the title to the makeup screen and a stroke paints the eye 
   await tapStage(page, ...middle('ani/start_btn'));
   await waitForLog(page, 'stnbtnfun1');
   await page.waitForFunction(() => window.tavirelle.sound.started, null, { timeout: 10_000 });
-  await page.waitForFunction(() => window.tavirelle.sound.played.includes('clk'), null, { timeout: 10_000 });
+  // The music asked for before the touch starts with it, and the button's click after it.
+  for (const name of ['bgSnd', 'clk'])
+    await page.waitForFunction((n) => window.tavirelle.sound.played.includes(n), name, { timeout: 10_000 });
 
   // Turned to portrait during the story: the stage follows, and taps still land where they should.
   await page.setViewportSize(PHONES.portrait);
@@ -87,7 +92,8 @@ test('taps play from the title to the makeup screen and a stroke paints the eye 
 
   const actual = await stagePicture(page);
   const match = comparePictures(actual, expected, SCREEN_TOLERANCE);
-  assert.ok(match.ok, `the painted makeup screen: ${match.message} (${keepPicture(actual, 'touch-painted')})`);
+  assert.ok(match.ok, `the painted makeup screen: ${match.message} (${keepPicture(actual, 'touch-painted')}, ` +
+    `expected ${keepPicture(expected, 'touch-painted.expected')})`);
   assert.ok(await canvasFillsPage(page), 'the stage fills the portrait page');
   assert.deepEqual(page.errors, []);
   await page.context().close();

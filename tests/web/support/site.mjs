@@ -158,13 +158,20 @@ export async function tapStage(page, x, y) {
   await page.touchscreen.tap(p.x, p.y);
 }
 
-/** A finger put down at the first stage point, drawn through the others and lifted. */
+/**
+ * A finger put down at the first stage point, drawn through the others and lifted. It moves on once a
+ * frame, as a finger does: the browser merges the moves that come within one frame into one.
+ */
 export async function strokeStage(page, points) {
   const cdp = await page.context().newCDPSession(page);
   const at = [];
   for (const [x, y] of points) at.push(await pagePoint(page, x, y));
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at[0]] });
-  for (const p of at) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
+  await waitFrames(page, 1);
+  for (const p of at.slice(1)) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [p] });
+    await waitFrames(page, 1);
+  }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await cdp.detach();
 }
