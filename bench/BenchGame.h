@@ -1,10 +1,8 @@
-// The real game on the headless services with a renderer of its stage, as the benchmarks of the screens
-// play it.
+// The real game with a renderer of its stage, as the benchmarks of the screens play it.
 #pragma once
 
 #include "BuildSettings.h"
 #include "app/GameFactory.h"
-#include "app/HeadlessServices.h"
 #include "platform/Runtime.h"
 #include "platform/display/Clip.h"
 #include "platform/render/StageRenderer.h"
@@ -18,6 +16,10 @@
 
 namespace tav::bench {
 
+/// The services of a benchmark's game: the headless ones natively (BenchServices.cpp), the browser's own,
+/// muted, in the browser's benchmarks (web/WebBenchServices.cpp).
+void installBenchServices(Runtime& runtime);
+
 struct Game {
     VirtualClock clock{30};
     Runtime runtime{clock};
@@ -27,9 +29,7 @@ struct Game {
     bool fromNothing = false; ///< every frame drawn with no pieces kept from before
 
     Game() {
-        app::HeadlessOptions options;
-        options.assetsDir = settings::ASSET_DIR;
-        app::installHeadlessServices(runtime, options);
+        installBenchServices(runtime);
         std::ostringstream messages;
         content = app::loadGameContent(settings::ASSET_DIR, runtime.stage(), messages);
         if (!content.root) throw std::runtime_error(messages.str());
