@@ -84,6 +84,11 @@ mergeInto(LibraryManager.library, {
     fetch(UTF8ToString(addressPtr), init)
       .then(function (response) {
         call.status = response.status;
+        if (response.status >= 400) {
+          // A failed request's body is never read: the status says it all, whatever the body's size.
+          if (response.body && response.body.cancel) response.body.cancel().catch(function () {});
+          return new Uint8Array(0);
+        }
         return TavFetch.readBody(response, call, limit);
       })
       .then(
