@@ -51,6 +51,12 @@ mergeInto(LibraryManager.library, {
     tavPage.page()._scriptDone(code);
   },
 
+  tav_page_hand_cursor__deps: ['$tavPage'],
+  tav_page_hand_cursor: function (hand) {
+    tavPage.stage();
+    tavPage.canvas.style.cursor = hand ? 'pointer' : '';
+  },
+
   tav_page_exit__deps: ['$tavPage'],
   tav_page_exit: function (code) {
     var page = tavPage.page();
