@@ -23,9 +23,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
-# The libraries the binary links come from dpkg-shlibdeps; the font that its text is drawn in is data.
+# The libraries the binary links come from dpkg-shlibdeps; SDL_mixer, which it opens when sound starts, and
+# the font that its text is drawn in are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0, fonts-dejavu-core")
 # Links open through xdg-open; saving asks zenity or kdialog for a file name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, zenity | kdialog")
 include(CPack)

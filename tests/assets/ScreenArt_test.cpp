@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace tav {
@@ -67,6 +68,28 @@ TEST_F(ScreenArtTest, StoryCaptionsLeaveTheCornerButtonsFree) {
                     << e.symbol->name << " on frame " << f << " meets a corner button";
         }
     EXPECT_GT(seen, 0);
+}
+
+// Each girl of a story row is placed straight from the row as a picture, one object kept all along the
+// row's frames (a clip built again would draw her picture again), and exactly one of her poses shows.
+TEST_F(ScreenArtTest, StoryGirlsStayOnePictureEachAlongTheirRow) {
+    for (const char* row : {"StoryGirlsHappy", "StoryGirlsShock", "StoryGirlsRuined", "StoryGirlsHope"}) {
+        const Symbol* symbol = library->find(row);
+        ASSERT_NE(symbol, nullptr) << row;
+        std::set<int> firstFrame;
+        for (const FrameElement& e : symbol->elementsOf(1))
+            firstFrame.insert(e.placementId);
+        for (int f = 1; f <= symbol->totalFrames; ++f) {
+            int shown = 0;
+            for (const FrameElement& e : symbol->elementsOf(f)) {
+                EXPECT_TRUE(firstFrame.count(e.placementId)) << row << " builds an object on frame " << f;
+                if (e.kind != ElementKind::Clip) continue;
+                EXPECT_EQ(e.symbol->className, "PictureClip") << row << " places " << e.symbol->name;
+                shown += e.visible ? 1 : 0;
+            }
+            EXPECT_EQ(shown, 5) << row << " on frame " << f;
+        }
+    }
 }
 
 TEST_F(ScreenArtTest, UnlockBurstStaysInsideItsButtonsPictureAboveTheCaption) {

@@ -5,7 +5,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from artlib import (circle, clip, draw, ellipse, heart, key, layer, linear,  # noqa: E402
+from artlib import (circle, clip, draw, ellipse, heart, linear,  # noqa: E402
                     polygon, radial, rect, rrect, shape, star, still, text)
 from story_common import H, P, W, loop_layer, mix  # noqa: E402
 
@@ -127,6 +127,8 @@ def clip_segment(x0, y0, x1, y1):
 rnd_r = random.Random(21)
 TILE = [(rnd_r.uniform(0, 960), rnd_r.uniform(0, 150), rnd_r.uniform(18, 30)) for _ in range(64)]
 RAIN_STEPS = 6
+# the storm clouds' sizes as they drift over the palace (the second one mirrored)
+CLOUD_SIZES = [(1.3, 1.1), (-1.4, 1.2), (1.5, 1.0)]
 BOLT = polygon([(0, 0), (-34, 96), (-8, 96), (-40, 200), (30, 74), (4, 74), (34, 0)])
 
 
@@ -154,13 +156,15 @@ def build(lib):
                                                                                      "alpha": 0.45}),
               draw(P("M", 0, 0, "H", 800, "V", 60, "Q", 700, 110, 600, 70, "Q", 500, 120, 400, 80, "Q", 300, 125,
                      200, 76, "Q", 100, 115, 0, 70, "Z"), "#2a2748"))
+    # a picture, so its fade over the palace by day places it rather than drawing a layer of it
     lib.symbol("StoryBgStorm", [still("art", shape("bgStorm"),
                                       text("GALA", {"font": "sans-serif", "size": 18, "bold": True, "width": 140,
                                                     "height": 26, "align": "center", "color": "#a89ab8"}, x=330,
-                                           y=273))])
+                                           y=273))], cls="PictureClip")
     lib.shape("cloudDark", draw(CLOUD, "#353156"), draw(P("M", -30, -10, "Q", 40, -50, 120, -20), None,
                                                          {"color": "#6a66a0", "alpha": 0.6}, 5, cap="round"))
-    lib.symbol("StoryCloud", [still("art", shape("cloudDark"))])
+    for k, (sx, sy) in enumerate(CLOUD_SIZES):
+        lib.symbol(f"StoryCloud{k + 1}", [still("art", shape("cloudDark", scaleX=sx, scaleY=sy))], cls="PictureClip")
     # magic: a bright glow with shimmering rays and a round stage for the girls
     lib.shape("raysA", draw(rays(400, 250, 0, 30, 6), {"color": "#ffffff", "alpha": 0.3}))
     lib.shape("raysB", draw(rays(400, 250, 15, 30, 4), {"color": "#ffffff", "alpha": 0.3}))
@@ -178,9 +182,8 @@ def build(lib):
               draw(P("M", 2, RIM_Y, "A", 470, 92, 0, 0, 1, 798, RIM_Y), None, "#ffffff", 3, cap="butt"))
     lib.symbol("StoryBgMagic", [still("base", shape("bgMagic")), still("rays", clip("StoryRays")),
                                 still("front", shape("magicFront"))])
-    # rain: slanted streaks on a tile that repeats every (-40, 150); each of the loop's frames shows the streaks
-    # one step further down, cut to the stage
-    rain_keys = []
+    # rain: slanted streaks on a tile that repeats every (-40, 150); each of the RAIN_STEPS shapes shows the
+    # streaks one step further down, cut to the stage
     for step in range(RAIN_STEPS):
         streaks = []
         off = step / RAIN_STEPS
@@ -191,13 +194,13 @@ def build(lib):
                 if seg and abs(seg[3] - seg[1]) > 2:
                     streaks.append(P("M", seg[0], seg[1], "L", seg[2], seg[3]))
         lib.shape(f"rain{step}", draw(" ".join(streaks), None, {"color": "#cfe4ff", "alpha": 0.7}, 2, cap="butt"))
-        rain_keys.append(key(step + 1, [shape(f"rain{step}")]))
-    lib.symbol("StoryRain", [layer("fall", *rain_keys)], frames=RAIN_STEPS)
     lib.shape("flash", draw(rect(0, 0, 800, 600), "#ffffff"))
     lib.shape("bolt", draw(BOLT, None, {"color": "#fff7a0", "alpha": 0.35}, 16, join="round"),
               draw(BOLT, "#fffbd0", "#ffd23f", 3, join="round"))
     lib.shape("glowBurst", draw(rect(0, 0, 800, 600), radial(400, 300, 520, (0, "#ffffff", 0.95), (0.5, "#ffd6ee", 0.6),
                                                              (1, "#ffd6ee", 0))))
+    # a picture, so its fade only places it: a gradient drawn at every opacity of the fade is a new one each
+    lib.symbol("StoryGlowBurst", [still("art", shape("glowBurst"))], cls="PictureClip")
     # the umbrella the wind takes
     lib.shape("umbrella",
               draw(P("M", 0, -4, "L", 0, 62, "Q", 0, 72, -9, 70), None, "#7a5a8c", 4, cap="round"),
@@ -205,4 +208,4 @@ def build(lib):
                      -10, 0, 0, "Q", -9, -10, -19, 0, "Q", -28, -10, -37, 0, "Q", -46, -10, -56, 0, "Z"),
                    linear(0, -36, 0, 0, (0, "#ffb3da"), (1, "#ff6fae")), "#c23d80", 2.5),
               draw(P("M", 0, -30, "Q", -8, -16, -19, 0, "M", 0, -30, "Q", 8, -16, 19, 0), None, "#c23d80", 1.5))
-    lib.symbol("StoryUmbrella", [still("art", shape("umbrella"))])
+    lib.symbol("StoryUmbrella", [still("art", shape("umbrella"))], cls="PictureClip")

@@ -63,4 +63,4 @@ def build(lib):
               draw(circle(-66, -2, 26), "#ffffff", "#9a2466", 2.5),
               draw(P("M", -74, -15, "L", -52, -2, "L", -74, 11, "Z"), "#f0579f", "#9a2466", 2, join="round"))
     lib.symbol("PlayButton", [still("body", shape("playBody")), still("label", *outlined(
-        "Play", 42, 160, -40, -2 - 42 * 0.58, outline="#8a1f5c", r=2.5))])
+        "Play", 42, 160, -40, -2 - 42 * 0.58, outline="#8a1f5c", r=2.5))], cls="PictureClip")

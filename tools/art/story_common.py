@@ -107,12 +107,15 @@ PLACE = ("x", "y", "scaleX", "scaleY", "rotation", "alpha")
 REST = {"x": 0, "y": 0, "scaleX": 1, "scaleY": 1, "rotation": 0, "alpha": 1}
 
 
-def loop_layer(name, period, phase, poses, make):
-    """A layer that loops through `poses` every `period` frames, `phase` frames into the cycle.
+def cycle_keys(period, phase, poses, make, length=None):
+    """Keys that loop through `poses` every `period` frames, `phase` frames into the cycle, for `length`
+    frames (one loop unless given).
 
     poses: (cycle frame from 0, placement values, tween to the next pose), sorted by cycle frame. `make`
-    turns placement values into the element. Keys fall on every pose and on the first and last frame, so the
-    loop wraps from the last frame to frame 1 without a jump."""
+    turns placement values into the element. Keys fall on every pose and on the first and last frame, so a
+    symbol of one loop wraps from its last frame to frame 1 without a jump. Keys spelled out over several
+    loops keep one object all along, where a looping symbol builds its content again at every wrap."""
+    length = length or period
     full = [(c, dict(REST, **v), tw) for c, v, tw in poses]
 
     def at(c):
@@ -126,14 +129,20 @@ def loop_layer(name, period, phase, poses, make):
                 return {k: v0[k] + (v1[k] - v0[k]) * e for k in PLACE}, tw, cc == c0
         raise ValueError("cycle frame outside the poses")
 
-    frames = sorted({1, period} | {(c - phase) % period + 1 for c, _, _ in full})
+    on_pose = {c for c, _, _ in full}
+    frames = [f for f in range(1, length + 1) if f in (1, length) or (f - 1 + phase) % period in on_pose]
     ks = []
     for f in frames:
-        vals, tw, on_pose = at((f - 1 + phase) % period)
-        if not on_pose and tw == "easeInOut":
+        vals, tw, on = at((f - 1 + phase) % period)
+        if not on and tw == "easeInOut":
             tw = "easeOut"
         ks.append(key(f, [make({k: v for k, v in vals.items() if v != REST[k]})], tw))
-    return layer(name, *ks)
+    return ks
+
+
+def loop_layer(name, period, phase, poses, make):
+    """A layer that loops through `poses` every `period` frames (see cycle_keys)."""
+    return layer(name, *cycle_keys(period, phase, poses, make))
 
 
 def build(lib):

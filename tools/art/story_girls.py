@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 from artlib import (circle, clip, draw, ellipse, heart,  # noqa: E402
                     key, layer, rrect, shape, star, still)
-from story_common import P, both, loop_layer, mirror_x, mix  # noqa: E402
+from story_common import EASE, P, both, cycle_keys, mirror_x, mix  # noqa: E402
 
 SKINS = [("#ffe4d4", "#dc9f88"), ("#f3c6a2", "#c98e6a"), ("#b97e5a", "#7f5236")]
 HEAD_C = -112
@@ -196,61 +196,97 @@ LOOKS = {  # look -> (face, arms, ruined)
 }
 
 
-def girl_symbol(lib, i, look):
+def girl_elements(i, look):
+    """The shapes of girl i in a look, back to front, all placed at her feet."""
     face, arms, ruined = LOOKS[look]
     t = GIRLS[i]["skin"]
-    els = [shape(f"hairBack{i}")]
+    els = [f"hairBack{i}"]
     if ruined:
-        els.append(shape(f"frizz{i}"))
-    els += [shape(f"body{t}"),
-            shape(f"dressRuined{i}" if ruined else f"dress{i}"),
-            shape(f"{arms}{t}"),
-            shape(f"sleevesRuined{i}" if ruined else f"sleeves{i}"),
-            shape(f"head{t}"), shape(face)]
+        els.append(f"frizz{i}")
+    els += [f"body{t}", f"dressRuined{i}" if ruined else f"dress{i}", f"{arms}{t}",
+            f"sleevesRuined{i}" if ruined else f"sleeves{i}", f"head{t}", face]
     if ruined:
-        els.append(shape("faceMess"))
-    els.append(shape(f"hairFront{i}"))
+        els.append("faceMess")
+    els.append(f"hairFront{i}")
     if ruined:
-        els.append(shape(f"mess{i}"))
-    name = f"StoryGirl{i + 1}{look}"
+        els.append(f"mess{i}")
+    return els
+
+
+def girl_symbol(lib, i, look, rotation=0, name=None):
+    """Girl i in a look, turned by `rotation` degrees about her feet."""
+    name = name or f"StoryGirl{i + 1}{look}"
+    placed = {"rotation": rotation} if rotation else {}
     # drawn once as a picture, which the hop, the sway and the shiver then only place
-    lib.symbol(name, [still("art", *els)], cls="PictureClip")
+    lib.symbol(name, [still("art", *(shape(e, **placed) for e in girl_elements(i, look)))], cls="PictureClip")
     return name
 
 
-def hop_symbol(lib, name, inner, period, phase, height):
-    """`inner` hopping once per loop of `period` frames, `phase` frames into the loop."""
+GIRL_X = [112, 256, 400, 544, 688]
+GIRL_Y = 578
+# How long each row plays before it loops: its scene, and for the hopeful row that waits on the play button
+# six hops. The girls' moves are spelled out over the whole row, so each girl stays one object, drawn once
+# as a picture; a looping symbol around her would build her again, picture and all, at every wrap.
+HAPPY_FRAMES, SHOCK_FRAMES, RUINED_FRAMES, HOPE_FRAMES = 96, 82, 75, 240
+
+
+def at_feet(i, v):
+    """Placement values relative to girl i's feet, as placement values in her row."""
+    return dict(v, x=GIRL_X[i] + v.get("x", 0), y=GIRL_Y + v.get("y", 0))
+
+
+def hop_layer(i, inner, period, phase, height, length):
+    """Girl i hopping once per `period` frames, `phase` frames into the loop."""
     poses = [(0, {"scaleX": 1.05, "scaleY": 0.95}, "easeOut"),
              (7, {"y": -height, "scaleX": 0.97, "scaleY": 1.03}, "easeIn"),
              (14, {"scaleX": 1.06, "scaleY": 0.93}, "easeOut"),
              (18, {}, "linear"),
              (period - 4, {}, "easeIn")]
-    lib.symbol(name, [loop_layer("hop", period, phase, poses, lambda v: clip(inner, **v))], frames=period)
-    return name
+    return [layer(f"girl{i + 1}", *cycle_keys(period, phase, poses, lambda v: clip(inner, **at_feet(i, v)),
+                                              length))]
 
 
-def sway_symbol(lib, name, inner, period, flip):
-    a = -3 if flip else 3
-    poses = [(0, {"rotation": a}, "easeInOut"), (period // 2, {"rotation": -a}, "easeInOut")]
-    lib.symbol(name, [loop_layer("sway", period, 0, poses, lambda v: clip(inner, **v))], frames=period)
-    return name
+def shiver_layer(i, inner, length):
+    """Girl i shivering from side to side by whole pixels, so her picture is placed without resampling."""
+    d = -2 if i % 2 == 1 else 2
+    steps = [-d, 0, d, d // 2]
+    return [layer(f"girl{i + 1}", *(key(f, [clip(inner, **at_feet(i, {"x": steps[(f - 1) % 4]}))])
+                                    for f in range(1, length + 1)))]
 
 
-def shiver_symbol(lib, name, inner, flip):
-    d = -1.8 if flip else 1.8
-    lib.symbol(name, [layer("shiver", key(1, [clip(inner, x=-d)], "linear"), key(3, [clip(inner, x=d)], "linear"),
-                            key(4, [clip(inner, x=d * 0.3)]))], frames=4)
-    return name
-
-GIRL_X = [112, 256, 400, 544, 688]
-GIRL_Y = 578
+SWAY_DEGREES = 3
+SWAY_POSES = 7
 
 
-def group(lib, name, members):
-    """The five girls standing in a row at the bottom of the stage."""
-    els = [clip(m, x=x, y=GIRL_Y) for m, x in zip(members, GIRL_X)]
-    # soft shadows under their feet
-    lib.symbol(name, [still("shadows", shape("groundShadows")), still("girls", *els)])
+def sway_layers(lib, i, look, period, length):
+    """Girl i swaying about her feet once per `period` frames.
+
+    The sway steps through poses turned as they are drawn, each a picture of its own that stays in the row
+    and shows when its turn comes: a picture turned as it is placed costs many times one placed straight."""
+    a = -SWAY_DEGREES if i % 2 == 1 else SWAY_DEGREES
+    angles = [-SWAY_DEGREES + 2 * SWAY_DEGREES * k / (SWAY_POSES - 1) for k in range(SWAY_POSES)]
+    half = period // 2
+    shown = []
+    for f in range(1, length + 1):
+        c = (f - 1) % period
+        t = EASE["easeInOut"](c / half if c < half else (c - half) / (period - half))
+        angle = a - 2 * a * t if c < half else -a + 2 * a * t
+        shown.append(min(range(SWAY_POSES), key=lambda k: abs(angles[k] - angle)))
+    layers = []
+    for k, angle in enumerate(angles):
+        if k not in shown:
+            continue
+        pose = girl_symbol(lib, i, look) if angle == 0 else girl_symbol(lib, i, look, angle,
+                                                                         f"StoryGirl{i + 1}{look}Lean{k}")
+        ks = [key(f, [clip(pose, **at_feet(i, {"visible": shown[f - 1] == k}))])
+              for f in range(1, length + 1) if f == 1 or (shown[f - 1] == k) != (shown[f - 2] == k)]
+        layers.append(layer(f"girl{i + 1}lean{k}", *ks))
+    return layers
+
+
+def group(lib, name, layers, frames):
+    """The five girls standing in a row at the bottom of the stage, over soft shadows under their feet."""
+    lib.symbol(name, [still("shadows", shape("groundShadows")), *layers], frames=frames)
     return name
 
 
@@ -299,14 +335,12 @@ def build(lib):
     happy, shock, ruined, hope = [], [], [], []
     for i in range(5):
         look = "Cheer" if i % 2 == 0 else "Happy"
-        happy.append(hop_symbol(lib, f"StoryHopGirl{i + 1}", girl_symbol(lib, i, look), 30, (30 - i * 6) % 30, 16))
-        shock.append(shiver_symbol(lib, f"StoryShiverGirl{i + 1}", girl_symbol(lib, i, "Shock"), i % 2 == 1))
-        ruined.append(sway_symbol(lib, f"StorySwayGirl{i + 1}", girl_symbol(lib, i, "Ruined"), 48 + 4 * i,
-                                  i % 2 == 1))
-        hope.append(hop_symbol(lib, f"StoryHopeGirl{i + 1}", girl_symbol(lib, i, "Hope"), 40,
-                               (40 - (4 - i) * 5) % 40, 10))
-    happy_row = group(lib, "StoryGirlsHappy", happy)
-    shock_row = group(lib, "StoryGirlsShock", shock)
-    ruined_row = group(lib, "StoryGirlsRuined", ruined)
-    hope_row = group(lib, "StoryGirlsHope", hope)
+        happy += hop_layer(i, girl_symbol(lib, i, look), 30, (30 - i * 6) % 30, 16, HAPPY_FRAMES)
+        shock += shiver_layer(i, girl_symbol(lib, i, "Shock"), SHOCK_FRAMES)
+        ruined += sway_layers(lib, i, "Ruined", 48 + 4 * i, RUINED_FRAMES)
+        hope += hop_layer(i, girl_symbol(lib, i, "Hope"), 40, (40 - (4 - i) * 5) % 40, 10, HOPE_FRAMES)
+    happy_row = group(lib, "StoryGirlsHappy", happy, HAPPY_FRAMES)
+    shock_row = group(lib, "StoryGirlsShock", shock, SHOCK_FRAMES)
+    ruined_row = group(lib, "StoryGirlsRuined", ruined, RUINED_FRAMES)
+    hope_row = group(lib, "StoryGirlsHope", hope, HOPE_FRAMES)
     return happy_row, shock_row, ruined_row, hope_row

@@ -1,8 +1,10 @@
 #include "app/desktop/AdLayerView.h"
 
 #include "platform/ads/house/HouseAdNetwork.h"
+#include "platform/render/SurfaceCache.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tav::app {
 
@@ -27,8 +29,13 @@ struct AdLayerView::Layer {
     }
     void render(const PixelRect& area, WindowLayers& window) {
         resize(area.width, area.height);
-        for (const PixelRect& r : renderer.render(stage))
+        const std::vector<PixelRect> drawn = renderer.render(stage);
+        for (const PixelRect& r : drawn)
             window.changed(intersect(offset(r, area.x, area.y), area));
+        // An ad's picture changes a few times a minute (a new banner, the close button under the pointer),
+        // so the pieces kept for redrawing it (over 3 MB for the interstitial's backdrop and art) would be
+        // memory held for nothing; its frame keeps what shows, and a redraw is the same from nothing.
+        if (!drawn.empty()) renderer.cache()->clear();
     }
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace tav {
@@ -242,7 +243,8 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
         if (movedOn()) return;
     }
 
-    const bool tooDeep = levelsFromTop(*this) >= MAX_CLIP_NESTING;
+    // Counted only when a clip is to be built: most frame changes build none.
+    std::optional<bool> tooDeep;
     for (const FrameElement& element : target) {
         if (movedOn()) return;
         if (PlacementList::Entry* p = _placements.find(element.placementId)) {
@@ -256,7 +258,8 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
             continue;
         }
         if (!_library) continue;
-        if (tooDeep && element.kind == ElementKind::Clip) {
+        if (element.kind == ElementKind::Clip && !tooDeep) tooDeep = levelsFromTop(*this) >= MAX_CLIP_NESTING;
+        if (element.kind == ElementKind::Clip && *tooDeep) {
             if (std::exchange(_nestingReported, true)) continue;
             reportFailure(Severity::Warning, "library",
                           inQuotes(name()) + " (symbol " + inQuotes(_symbol->name) + ") lies " +

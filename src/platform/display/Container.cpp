@@ -88,7 +88,7 @@ std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject* child) {
         if (it != _children.end()) _children.erase(it);
         child->_parent = nullptr;
     }
-    invalidate();
+    invalidateContent();
     return keep;
 }
 
@@ -134,7 +134,7 @@ bool Container::setChildIndex(const DisplayObject* child, int index) {
     auto keep = _children[static_cast<std::size_t>(from)];
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + index, std::move(keep));
-    invalidate();
+    invalidateContent();
     return true;
 }
 
@@ -142,7 +142,7 @@ bool Container::swapChildren(const DisplayObject* a, const DisplayObject* b) {
     int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return false;
     std::swap(_children[static_cast<std::size_t>(ia)], _children[static_cast<std::size_t>(ib)]);
-    invalidate();
+    invalidateContent();
     return true;
 }
 

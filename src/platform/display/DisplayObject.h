@@ -130,6 +130,15 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
     void invalidate();
 
   protected:
+    /// Marks this object changed inside too: its children's list changed though no child did (one
+    /// removed or restacked), so what is kept of its content (a cached picture) no longer shows it.
+    void invalidateContent() {
+        invalidate();
+        _dirtyBelow = true;
+    }
+
+  public:
+  protected:
     /// Sets a field that changes what is drawn: nothing happens when it already holds the value, otherwise
     /// the value and invalidate() go together, so that no setter can forget to mark its object changed.
     template <class T, class V> void setDrawnField(T& field, V&& value) {

@@ -114,6 +114,7 @@ class Parser {
                 command(c);
             }
         }
+        _path.shrinkToFit(); // parsed paths are kept for the life of the library
         return {std::move(_path), std::move(_error)};
     }
 

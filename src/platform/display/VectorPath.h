@@ -38,6 +38,8 @@ class VectorPath {
     static VectorPath ellipse(double cx, double cy, double rx, double ry);
     /// Adds the other path's subpaths after this one's; drawing then continues from the other path's state.
     void append(const VectorPath& other);
+    /// Gives back the command list's spare room: for paths that are built once and kept (the clip library's).
+    void shrinkToFit() { _commands.shrink_to_fit(); }
 
     const std::vector<PathCommand>& commands() const { return _commands; }
     bool empty() const { return _commands.empty(); }

@@ -3,12 +3,11 @@
 #include "BuildSettings.h"
 #include "platform/Runtime.h"
 #include "platform/io/DebugLog.h"
+#include "platform/media/MixerLibrary.h"
 #include "platform/media/SimulatedPlaybacks.h"
 #include "platform/media/SoundFile.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <array>
 #include <atomic>
@@ -47,10 +46,6 @@ void SDLCALL channelFinished(int channel) {
 
 bool g_deviceTaken = false; // SDL_mixer has one device; only one system may hold it
 
-// ALSA prints its own lines to stderr when it finds no sound card; the game's one line in the debug log
-// ("sound: no audio device ...") says all a player needs, so ALSA's are dropped.
-void SDLCALL quietAlsa(const char*, int, const char*, int, const char*, ...) {}
-
 int mixVolume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -69,6 +64,7 @@ struct MixerSoundSystem::Impl {
 
     std::string assetsDir;
     State state = State::Closed;
+    const MixerLibrary* mix = nullptr; // set while open
     SimulatedPlaybacks fallback;
     int frequency = 0;
     int frameBytes = 0;
@@ -85,25 +81,32 @@ struct MixerSoundSystem::Impl {
                           "the audio device is in use by another sound system; playing without sound");
             return false;
         }
-        snd_lib_error_set_handler(quietAlsa);
+        std::string whyNot;
+        const MixerLibrary* library = MixerLibrary::open(whyNot);
+        if (!library) {
+            reportFailure(Severity::Error, "sound", whyNot + "; playing without sound");
+            return false;
+        }
+        mix = library;
+        quietAlsaMessages();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reportFailure(Severity::Error, "sound",
                           std::string("no audio device (SDL: ") + SDL_GetError() +
                               "); playing without sound");
             return false;
         }
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mix->init(MIX_INIT_OGG);
+        if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             reportFailure(Severity::Error, "sound",
-                          std::string("no audio device (SDL: ") + Mix_GetError() +
+                          std::string("no audio device (SDL: ") + SDL_GetError() +
                               "); playing without sound");
-            Mix_Quit();
+            mix->quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         Uint16 format = 0;
         int outChannels = 0;
-        Mix_QuerySpec(&frequency, &format, &outChannels);
+        mix->querySpec(&frequency, &format, &outChannels);
         frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8 * outChannels;
         if (frequency <= 0 || frameBytes <= 0) {
             reportFailure(Severity::Error, "sound",
@@ -118,8 +121,8 @@ struct MixerSoundSystem::Impl {
             std::lock_guard lock(q.mutex);
             q.ended.clear();
         }
-        Mix_ChannelFinished(channelFinished);
-        Mix_AllocateChannels(FIRST_CHANNELS);
+        mix->channelFinished(channelFinished);
+        mix->allocateChannels(FIRST_CHANNELS);
         channelOwner.assign(FIRST_CHANNELS, 0);
         g_deviceTaken = true;
         state = State::Open;
@@ -127,14 +130,14 @@ struct MixerSoundSystem::Impl {
     }
 
     void close() {
-        Mix_ChannelFinished(nullptr);
-        Mix_HaltChannel(-1);
+        mix->channelFinished(nullptr);
+        mix->haltChannel(-1);
         playing.clear(); // the slices, now that no channel reads them
         for (auto& [name, chunk] : chunks)
-            if (chunk) Mix_FreeChunk(chunk);
+            if (chunk) mix->freeChunk(chunk);
         chunks.clear();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mix->closeAudio();
+        mix->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (state == State::Open) g_deviceTaken = false;
         state = State::Silent;
@@ -146,9 +149,9 @@ struct MixerSoundSystem::Impl {
         const std::string file = findSoundFile(assetsDir, name);
         if (file.empty()) {
             reportFailure(Severity::Error, "sound", missingSoundMessage(assetsDir, name));
-        } else if (loaded = Mix_LoadWAV(file.c_str()); !loaded) {
+        } else if (loaded = mix->loadWav(file.c_str()); !loaded) {
             reportFailure(Severity::Error, "sound",
-                          "cannot read the sound file " + file + ": " + Mix_GetError());
+                          "cannot read the sound file " + file + ": " + SDL_GetError());
         }
         chunks.emplace(name, loaded);
         return loaded;
@@ -160,18 +163,18 @@ struct MixerSoundSystem::Impl {
 
     int freeChannel() {
         for (std::size_t i = 0; i < channelOwner.size(); ++i)
-            if (channelOwner[i] == 0 && !Mix_Playing(static_cast<int>(i))) return static_cast<int>(i);
+            if (channelOwner[i] == 0 && !mix->playing(static_cast<int>(i))) return static_cast<int>(i);
         const int have = static_cast<int>(channelOwner.size());
         if (have >= MAX_CHANNELS) return -1;
         const int want = std::min(MAX_CHANNELS, have * 2);
-        if (Mix_AllocateChannels(want) < want) return -1;
+        if (mix->allocateChannels(want) < want) return -1;
         channelOwner.resize(static_cast<std::size_t>(want), 0);
         return have;
     }
 
     void releaseChannel(int channel) {
         channelOwner[static_cast<std::size_t>(channel)] = 0;
-        Mix_HaltChannel(channel); // its finished entry names this playback, which no channel owns any more
+        mix->haltChannel(channel); // its finished entry names this playback, which no channel owns any more
     }
 };
 
@@ -185,6 +188,10 @@ MixerSoundSystem::~MixerSoundSystem() {
 
 bool MixerSoundSystem::openDevice() {
     return _impl->open();
+}
+
+bool MixerSoundSystem::libraryOpened() {
+    return MixerLibrary::triedToOpen();
 }
 
 int MixerSoundSystem::channelCount() const {
@@ -226,13 +233,13 @@ bool MixerSoundSystem::startPlayback(PlaybackId id, const PlayRequest& request) 
         std::make_unique<Mix_Chunk>(Mix_Chunk{0, base->abuf + offset, base->alen - offset, base->volume});
     p.channel = channel;
     const auto slot = static_cast<std::size_t>(channel);
-    Mix_Volume(channel, mixVolume(request.volume));
+    m.mix->volume(channel, mixVolume(request.volume));
     endQueue().owner[slot].store(id);
     m.channelOwner[slot] = id;
     const int loops = request.loops >= LOOP_FOREVER ? -1 : request.loops;
-    if (Mix_PlayChannel(channel, p.slice.get(), loops) < 0) {
+    if (m.mix->playChannel(channel, p.slice.get(), loops) < 0) {
         reportFailure(Severity::Error, "sound",
-                      "cannot play " + inQuotes(request.name) + ": " + Mix_GetError());
+                      "cannot play " + inQuotes(request.name) + ": " + SDL_GetError());
         m.channelOwner[slot] = 0;
         return false;
     }
@@ -244,7 +251,7 @@ void MixerSoundSystem::setPlaybackVolume(PlaybackId id, double volume) {
     if (_impl->state != Impl::State::Open) return;
     auto it = _impl->playing.find(id);
     if (it != _impl->playing.end() && it->second.channel >= 0)
-        Mix_Volume(it->second.channel, mixVolume(volume));
+        _impl->mix->volume(it->second.channel, mixVolume(volume));
 }
 
 double MixerSoundSystem::playbackPosition(PlaybackId id) {
@@ -267,7 +274,7 @@ void MixerSoundSystem::stopAllPlaybacks() {
     Impl& m = *_impl;
     if (m.state != Impl::State::Open) return m.fallback.stopAll();
     std::fill(m.channelOwner.begin(), m.channelOwner.end(), 0);
-    Mix_HaltChannel(-1);
+    m.mix->haltChannel(-1);
     m.playing.clear();
     m.endedAtOnce.clear();
 }

@@ -22,6 +22,9 @@ class MixerSoundSystem : public SoundSystem {
     bool openDevice();
     /// Mixer channels allocated so far.
     int channelCount() const;
+    /// Whether a mixer backend of this process has tried to open SDL_mixer. The program does not link it:
+    /// the first openDevice() opens it, so a game that never plays sound never maps it.
+    static bool libraryOpened();
 
   protected:
     bool startPlayback(PlaybackId id, const PlayRequest& request) override;

@@ -156,6 +156,20 @@ struct CairoPainter::Impl {
     cairo_font_options_t* fontOptions = nullptr;
     std::map<std::string, cairo_font_face_t*> faces;
 
+    /// A bitmap resampled to device pixels, whole: cairo's rounding when it resamples depends on the
+    /// extents it composites, so a bitmap placed by anything but whole pixels is resampled once over all
+    /// it covers and then copied under the clip, which gives every band the pixels of a full redraw.
+    struct Placed {
+        const BitmapData* bitmap;
+        std::shared_ptr<const BitmapData> picture; ///< set for pixels that never change: kept across frames
+        Matrix transform;
+        bool smoothing;
+        PixelBox box;
+        cairo_surface_t* surface;
+        bool used;
+    };
+    std::vector<Placed> placed;
+
     Impl(BitmapData& t, std::shared_ptr<SurfaceCache> c) : target(t), cache(std::move(c)) {
         if (!cache) cache = std::make_shared<SurfaceCache>();
         surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(t.data()),
@@ -171,6 +185,8 @@ struct CairoPainter::Impl {
     ~Impl() {
         while (!layers.empty())
             dropLayer();
+        for (Placed& p : placed)
+            cairo_surface_destroy(p.surface);
         for (auto& [name, face] : faces)
             cairo_font_face_destroy(face);
         cairo_font_options_destroy(fontOptions);
@@ -272,6 +288,69 @@ struct CairoPainter::Impl {
         cairo_restore(cr);
     }
 
+    // Paints the bitmap with the current transform, its corner at the origin, clipped to its box.
+    void paintBitmap(cairo_t* into, const BitmapData& bitmap, bool smoothing, double alpha) {
+        // cairo only reads from a source surface, so wrapping the const pixels is safe.
+        auto* pixels = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(bitmap.data()));
+        cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, bitmap.width(),
+                                                                 bitmap.height(), bitmap.stride());
+        cairo_save(into);
+        const cairo_matrix_t m = toCairo(transform);
+        cairo_set_matrix(into, &m);
+        cairo_set_source_surface(into, s, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(into),
+                                 smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+        cairo_rectangle(into, 0, 0, bitmap.width(), bitmap.height());
+        cairo_clip(into);
+        if (masking()) cairo_set_source_rgba(into, 0, 0, 0, 1);
+        cairo_paint_with_alpha(into, alpha);
+        cairo_restore(into);
+        cairo_surface_destroy(s);
+    }
+
+    cairo_surface_t* placedBitmap(const BitmapData& bitmap, const std::shared_ptr<const BitmapData>& picture,
+                                  bool smoothing, const PixelBox& box) {
+        for (Placed& p : placed)
+            if (p.bitmap == &bitmap && p.smoothing == smoothing && p.transform == transform && p.box == box &&
+                p.picture == picture) {
+                p.used = true;
+                return p.surface;
+            }
+        cairo_surface_t* piece = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.width(), box.height());
+        cairo_surface_set_device_offset(piece, -box.x0, -box.y0);
+        cairo_t* cr = cairo_create(piece);
+        paintBitmap(cr, bitmap, smoothing, 1);
+        cairo_destroy(cr);
+        cairo_surface_flush(piece);
+        placed.push_back({&bitmap, picture, transform, smoothing, box, piece, true});
+        return piece;
+    }
+
+    void drawBitmap(const BitmapData& bitmap, const std::shared_ptr<const BitmapData>& picture,
+                    bool smoothing, double opacity) {
+        if (bitmap.width() <= 0 || bitmap.height() <= 0 || opacity <= 0) return;
+        cairo_t* cr = current();
+        if (!cr) return;
+        const Matrix& t = transform;
+        const bool wholePixels = t.a == 1 && t.b == 0 && t.c == 0 && t.d == 1 && t.tx == std::floor(t.tx) &&
+                                 t.ty == std::floor(t.ty);
+        if (wholePixels || masking()) {
+            paintBitmap(cr, bitmap, smoothing, masking() ? 1.0 : opacity);
+            return;
+        }
+        const PixelBox box =
+            PixelBox::covering(t.applyRect(Rect{0, 0, double(bitmap.width()), double(bitmap.height())}))
+                .intersected(whole());
+        if (!box.intersects(shownBox())) return;
+        cairo_surface_t* piece = placedBitmap(bitmap, picture, smoothing, box);
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_set_source_surface(cr, piece, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_paint_with_alpha(cr, opacity);
+        cairo_restore(cr);
+    }
+
     cairo_font_face_t* face(const TextStyle& style) {
         std::string key = familyFor(style.font) + (style.bold ? "|b" : "|") + (style.italic ? "i" : "");
         auto it = faces.find(key);
@@ -307,6 +386,21 @@ void CairoPainter::beginClip(const PixelBox& clip, std::optional<std::uint32_t> 
     cairo_set_source_rgba(cr, straight(16), straight(8), straight(0), a);
     cairo_paint(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+void CairoPainter::beginClip(const PixelBox& clip, const BitmapData& under) {
+    beginClip(clip);
+    if (under.width() != _impl->target.width() || under.height() != _impl->target.height()) return;
+    cairo_t* cr = _impl->base;
+    auto* pixels = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(under.data()));
+    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, under.width(),
+                                                             under.height(), under.stride());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_surface_destroy(s);
 }
 
 void CairoPainter::endClip() {
@@ -405,22 +499,20 @@ void CairoPainter::drawText(const std::string& text, const TextStyle& style, dou
 }
 
 void CairoPainter::drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) {
-    if (bitmap.width() <= 0 || bitmap.height() <= 0 || opacity <= 0) return;
-    cairo_t* cr = _impl->current();
-    if (!cr) return;
-    // cairo only reads from a source surface, so wrapping the const pixels is safe.
-    auto* pixels = const_cast<unsigned char*>(reinterpret_cast<const unsigned char*>(bitmap.data()));
-    cairo_surface_t* s = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, bitmap.width(),
-                                                             bitmap.height(), bitmap.stride());
-    cairo_save(cr);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cr), smoothing ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
-    cairo_rectangle(cr, 0, 0, bitmap.width(), bitmap.height());
-    cairo_clip(cr);
-    if (_impl->masking()) cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    cairo_paint_with_alpha(cr, _impl->masking() ? 1.0 : opacity);
-    cairo_restore(cr);
-    cairo_surface_destroy(s);
+    _impl->drawBitmap(bitmap, nullptr, smoothing, opacity);
+}
+
+void CairoPainter::drawPicture(const std::shared_ptr<const BitmapData>& picture, double opacity) {
+    if (picture) _impl->drawBitmap(*picture, picture, true, opacity);
+}
+
+void CairoPainter::endFrame() {
+    std::erase_if(_impl->placed, [](Impl::Placed& p) {
+        const bool keep = p.used && p.picture;
+        if (!keep) cairo_surface_destroy(p.surface);
+        p.used = false;
+        return !keep;
+    });
 }
 
 PixelBox CairoPainter::frameBox() const {

@@ -25,6 +25,8 @@ class CairoPainter final : public Painter {
     /// Restricts drawing to `clip` (cut to the target); with a background (premultiplied ARGB) the clip is
     /// filled with it first.
     void beginClip(const PixelBox& clip, std::optional<std::uint32_t> backgroundArgb = std::nullopt);
+    /// As beginClip, the clip then holding the pixels of `under` (a picture of the target's size).
+    void beginClip(const PixelBox& clip, const BitmapData& under);
     void endClip();
     /// The whole target, in device pixels.
     PixelBox frameBox() const;
@@ -35,6 +37,9 @@ class CairoPainter final : public Painter {
     void strokePath(const VectorPath& path, const Stroke& stroke, double opacity) override;
     void drawText(const std::string& text, const TextStyle& style, double opacity) override;
     void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) override;
+    void drawPicture(const std::shared_ptr<const BitmapData>& picture, double opacity) override;
+    /// Ends a frame: lets go of what was resampled for it alone.
+    void endFrame();
     std::optional<PixelBox> opaqueFillBox(const VectorPath& path, FillRule rule, const Paint& paint) override;
     void beginLayer(const PixelBox& bounds, const PixelBox& whole) override;
     void applyGlow(const GlowFilter& glow, double blurScaleX, double blurScaleY) override;

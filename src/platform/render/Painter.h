@@ -8,6 +8,7 @@
 #include "platform/display/VectorPath.h"
 #include "platform/render/PixelBox.h"
 
+#include <memory>
 #include <optional>
 
 namespace tav {
@@ -29,6 +30,8 @@ class Painter {
     virtual void drawText(const std::string& text, const TextStyle& style, double opacity) = 0;
     /// The bitmap at its natural size with its top-left corner at the origin.
     virtual void drawBitmap(const BitmapData& bitmap, bool smoothing, double opacity) = 0;
+    /// As drawBitmap, smoothed, for pixels that never change (the painter may keep what it makes of them).
+    virtual void drawPicture(const std::shared_ptr<const BitmapData>& picture, double opacity) = 0;
 
     /// The largest box of device pixels where a fill of the path with the paint (at full opacity, straight
     /// onto the picture) is opaque, so that it hides whatever was drawn there before; empty when none, and

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <unordered_map>
@@ -194,10 +195,13 @@ RenderTree::~RenderTree() {
 
 void RenderTree::build() {
     _visited = 0;
+    _changed.clear();
+    _changeUnplaced = true; // everything is new
     ++_generation;
     _covers.clear();
     rebuild(_root, *_root.object, _rootToDevice, Role::Root);
     consumeMasks();
+    placeChanges();
     checkInDebugBuilds();
 }
 
@@ -218,6 +222,21 @@ void RenderTree::consume(DisplayObject& o, bool deep) {
             }
 }
 
+void RenderTree::consumeFlagged(DisplayObject& o) {
+    if (_flags == DirtyFlags::Keep) return;
+    o.clearDirty();
+    if (Container* c = o.asContainer())
+        for (const auto& child : c->children()) {
+            // A child marked itself may come with any flags inside (one just added): all of it is cleared.
+            if (!child->isDirty() && !child->hasDirtyDescendant()) continue;
+            if (_cache) _cache->dropPicture(child.get());
+            if (child->isDirty())
+                consume(*child, true);
+            else
+                consumeFlagged(*child);
+        }
+}
+
 void RenderTree::setMasked(RenderNode& n, bool masked) {
     if (masked) {
         n.tree = this;
@@ -235,7 +254,8 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     const bool contentChanged = o.hasDirtyDescendant();
     std::shared_ptr<const BitmapData> picture;
     PixelBox pictureBox = n.pictureBox;
-    if (n.fromPicture && n.object == &o && !contentChanged) picture = std::move(n.picture);
+    const bool wasPicture = n.fromPicture && n.object == &o;
+    if (wasPicture && !contentChanged) picture = std::move(n.picture);
     if (_cache && o.cacheAsBitmap()) {
         // The kept picture is looked up only when it could be used: the content is unchanged and the
         // record's own picture is gone.
@@ -301,7 +321,12 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     }
     if (drawnFromPicture(n, o, role)) {
         n.fromPicture = true;
-        consume(o, true); // nothing inside is recorded, so nothing inside may stay flagged
+        // Nothing inside is recorded, so nothing inside may stay flagged. Once the whole content has been
+        // cleared, a later change inside flags the way down to it, and only that way is walked.
+        if (wasPicture)
+            consumeFlagged(o);
+        else
+            consume(o, true);
         if (picture) {
             n.picture = std::move(picture);
             n.pictureBox = pictureBox;
@@ -340,8 +365,72 @@ void RenderTree::computeRegion(RenderNode& n) const {
     if (n.mask) n.region = n.region.intersected(n.maskBox);
 }
 
-void RenderTree::addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit) {
+void RenderTree::addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit,
+                           const RenderNode* within) {
+    // Noted even when it shows nowhere: a change of something not drawn still changes the records.
+    if (culprit || within)
+        _changed.push_back(culprit ? culprit : within);
+    else
+        _changeUnplaced = true;
     if (!box.empty()) _pending.push_back({box.expanded(margin.x, margin.y), culprit});
+}
+
+namespace {
+// A container drawn straight onto what lies below it, as its children: nothing of it is drawn apart.
+bool isPlain(const RenderNode& n) {
+    return n.drawn && n.kind == RenderKind::Container && !n.fromPicture && !n.mask && n.glows.empty() &&
+           n.alpha >= 1;
+}
+} // namespace
+
+void RenderTree::placeNodes(const RenderNode& n, const RenderNode* split, int& order,
+                            Placing& placing) const {
+    const int at = order++;
+    if (&n == placing.probe) placing.probeOrder = split ? -1 : at;
+    if (placing.changed.contains(&n)) {
+        ++placing.found;
+        // A change inside a node drawn apart (a layer, a picture) changes all of it.
+        const int from = split ? placing.splitOrder : at;
+        if (from < placing.firstOrder) {
+            placing.firstOrder = from;
+            placing.first = split ? split : &n;
+        }
+    }
+    if (n.children.empty()) return;
+    const int splitOrder = placing.splitOrder;
+    // Below the root's children, a node under one that is not plain belongs to that one's split.
+    const bool plain = &n == &_root || isPlain(n);
+    const RenderNode* childSplit = split ? split : (plain ? nullptr : &n);
+    if (!split && !plain) placing.splitOrder = at;
+    for (const auto& c : n.children)
+        placeNodes(*c, childSplit, order, placing);
+    placing.splitOrder = splitOrder;
+}
+
+void RenderTree::placeChanges() {
+    _firstChange = nullptr;
+    _firstChangeOrder = -1;
+    if (_changeUnplaced) return;
+    Placing placing;
+    placing.changed.insert(_changed.begin(), _changed.end());
+    if (placing.changed.empty()) {
+        _firstChangeOrder = std::numeric_limits<int>::max();
+        return;
+    }
+    int order = 0;
+    placeNodes(_root, nullptr, order, placing);
+    if (placing.found != placing.changed.size() || placing.first == &_root) return;
+    _firstChange = placing.first;
+    _firstChangeOrder = placing.firstOrder;
+}
+
+bool RenderTree::unchangedBefore(const RenderNode* from) const {
+    if (!from || _firstChangeOrder < 0) return false;
+    Placing placing;
+    placing.probe = from;
+    int order = 0;
+    placeNodes(_root, nullptr, order, placing);
+    return placing.probeOrder > 0 && placing.probeOrder <= _firstChangeOrder;
 }
 
 void RenderTree::update(std::vector<PixelBox>& damage) {
@@ -449,7 +538,7 @@ void RenderTree::drawPicture(Painter& p, const RenderNode& n, double opacity) co
             _cache->keepPicture(n.object, {n.ref, _filterScaleX, _filterScaleY, n.pictureBox, n.picture});
     }
     p.setTransform(pictureToDevice(n));
-    p.drawBitmap(*n.picture, true, opacity);
+    p.drawPicture(n.picture, opacity);
 }
 
 void RenderTree::markMoved(RenderNode& n) {
@@ -495,6 +584,8 @@ void RenderTree::collectCovers(Painter& p, const RenderNode& n, bool straight, c
 
 void RenderTree::updateRecords() {
     _pending.clear();
+    _changed.clear();
+    _changeUnplaced = false;
     _covers.clear();
     ++_generation;
     _visited = 0;
@@ -523,6 +614,7 @@ void RenderTree::updateRecords() {
         }
     }
     consumeMasks();
+    placeChanges();
     checkInDebugBuilds();
 }
 
@@ -591,7 +683,7 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     }
     computeRegion(n);
     // A layer is as wide as its content, and cairo's edge pixels depend a little on how wide the surface
-    // they are drawn into is (see DamageBands.h): when the width changes, all of the layer is redrawn.
+    // they are drawn into is (see DamageRects.h): when the width changes, all of the layer is redrawn.
     const bool layered = !n.glows.empty() || n.mask || n.alpha < 1;
     if (layered && !isRoot && (n.content.x0 != contentBefore.x0 || n.content.x1 != contentBefore.x1)) {
         addDamage(regionBefore, margin, &n);
@@ -641,7 +733,7 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
         }
     }
     for (const auto& gone : old)
-        if (gone) addDamage(gone->region, margin, nullptr);
+        if (gone) addDamage(gone->region, margin, nullptr, &n);
 
     // The longest run of children that kept their order among themselves looks the same; the others moved
     // in the stacking order and are redrawn, which covers wherever they overlap the rest.
@@ -655,8 +747,8 @@ void RenderTree::diffChildren(RenderNode& n, const Container& c, GlowReach margi
             if (stays[i]) continue;
             RenderNode& moved = *n.children[kept[i].newIndex];
             markMoved(moved);
-            addDamage(kept[i].before, margin, nullptr);
-            addDamage(moved.region, margin, nullptr);
+            addDamage(kept[i].before, margin, nullptr, &n);
+            addDamage(moved.region, margin, nullptr, &n);
         }
     }
 }
@@ -726,9 +818,56 @@ std::string RenderTree::validateNode(const RenderNode& n, const Matrix& parentWo
 
 void RenderTree::draw(Painter& painter, const PixelBox& clip, const PixelBox& frame,
                       const RenderNode* from) const {
-    _drawFrom = from;
-    drawNode(painter, _root, clip, frame.united(clip));
-    _drawFrom = nullptr;
+    drawSplit(painter, clip, frame, from, Side::From);
+}
+
+void RenderTree::drawUntil(Painter& painter, const PixelBox& clip, const PixelBox& frame,
+                           const RenderNode* until) const {
+    drawSplit(painter, clip, frame, until, Side::Before);
+}
+
+namespace {
+// The nodes from `n` down to `target`, when it lies in n's subtree.
+bool findPath(const RenderNode& n, const RenderNode* target, std::vector<const RenderNode*>& path) {
+    path.push_back(&n);
+    if (&n == target) return true;
+    for (const auto& c : n.children)
+        if (findPath(*c, target, path)) return true;
+    path.pop_back();
+    return false;
+}
+} // namespace
+
+void RenderTree::drawSplit(Painter& p, const PixelBox& clip, const PixelBox& frame, const RenderNode* at,
+                           Side side) const {
+    const PixelBox whole = frame.united(clip);
+    std::vector<const RenderNode*> path;
+    if (!at || !findPath(_root, at, path) || path.size() < 2) {
+        if (side == Side::From || !at) drawNode(p, _root, clip, whole);
+        return;
+    }
+    drawSide(p, path, 0, clip, whole, side);
+}
+
+void RenderTree::drawSide(Painter& p, const std::vector<const RenderNode*>& path, std::size_t i,
+                          const PixelBox& clip, const PixelBox& whole, Side side) const {
+    // Every node on the path above the split is a plain container: drawing it is drawing its children.
+    const RenderNode& n = *path[i];
+    if (!n.drawn || !n.region.intersects(clip)) return;
+    const RenderNode* next = path[i + 1];
+    bool past = false;
+    for (const auto& c : n.children) {
+        if (c.get() == next) {
+            if (i + 2 < path.size())
+                drawSide(p, path, i + 1, clip, whole, side);
+            else if (side == Side::From)
+                drawNode(p, *c, clip, whole);
+            if (side == Side::Before) return;
+            past = true;
+        } else if (past == (side == Side::From)) {
+            drawNode(p, *c, clip, whole);
+        }
+    }
 }
 
 void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
@@ -736,15 +875,6 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     if (!n.drawn || !n.region.intersects(clip)) return;
     const bool masked = n.mask != nullptr;
     const bool glowing = !n.glows.empty();
-    if (_drawFrom) {
-        // Until the cover: only into the containers drawn straight onto the picture, which may hold it.
-        if (&n != _drawFrom) {
-            if (n.kind == Kind::Container && !n.fromPicture && !masked && !glowing && n.alpha >= 1)
-                drawContent(p, n, clip, whole, 1);
-            return;
-        }
-        _drawFrom = nullptr;
-    }
     if (n.fromPicture) {
         drawPicture(p, n, n.alpha);
         return;

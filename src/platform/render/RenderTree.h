@@ -7,6 +7,7 @@
 #include "platform/render/PixelBox.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -104,6 +105,20 @@ class RenderTree {
     void draw(Painter& painter, const PixelBox& clip, const PixelBox& frame,
               const RenderNode* from = nullptr) const;
     void draw(Painter& painter, const PixelBox& clip) const { draw(painter, clip, clip); }
+    /// Draws, as draw does, only what comes before `until` in the drawing order (with only plain
+    /// containers above it, see firstChange): the picture a full redraw holds just before it draws `until`.
+    void drawUntil(Painter& painter, const PixelBox& clip, const PixelBox& frame,
+                   const RenderNode* until) const;
+
+    /// Where the changes of the last build or update begin in the drawing order: the node with only plain
+    /// containers above it (drawn straight onto the picture, as their children) at or after which every
+    /// change lies, a change inside a layer or a picture counting as a change of all of it, and a child
+    /// removed or restacked as a change of its parent. Null when nothing changed, or when a change has
+    /// no place (the root's, a build).
+    const RenderNode* firstChange() const { return _firstChange; }
+    /// Whether `from` has only plain containers above it and no change of the last update lies before it:
+    /// what drawUntil(from) draws is then as it was.
+    bool unchangedBefore(const RenderNode* from) const;
 
     /// Everything the tree shows, in device pixels.
     const PixelBox& region() const { return _root.region; }
@@ -131,11 +146,26 @@ class RenderTree {
     void checkInDebugBuilds() const;
     void setMasked(RenderNode& n, bool masked);
     void consume(DisplayObject& o, bool deep);
+    /// As consume(o, true) for content cleared whole before: walks only where the flags lead.
+    void consumeFlagged(DisplayObject& o);
     void consumeMasks();
     /// Damage caused by a change of `culprit` (null: of nothing a cover may hide, such as a move in the
-    /// stacking order or a removed child).
-    void addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit);
+    /// stacking order or a removed child), which lies inside `within` when that is known.
+    void addDamage(const PixelBox& box, GlowReach margin, const RenderNode* culprit,
+                   const RenderNode* within = nullptr);
     void updateRecords();
+    struct Placing {
+        std::unordered_set<const RenderNode*> changed;
+        std::size_t found = 0;
+        const RenderNode* first = nullptr;
+        int firstOrder = std::numeric_limits<int>::max();
+        const RenderNode* probe = nullptr;
+        int probeOrder = -1;
+        int splitOrder = 0; ///< of the node drawn apart that the walk is in
+    };
+    /// Numbers the nodes in drawing order; `split` is the node drawn apart that `n` lies in, if any.
+    void placeNodes(const RenderNode& n, const RenderNode* split, int& order, Placing& placing) const;
+    void placeChanges();
     void markMoved(RenderNode& n);
     /// As the public findCovers, also noting in `ends` the drawing order of each node it lists.
     void findCovers(Painter& painter, const PixelBox& frame,
@@ -152,6 +182,11 @@ class RenderTree {
     PixelBox pictureContent(const RenderNode& n) const;
     void drawPicture(Painter& p, const RenderNode& n, double opacity) const;
     Matrix maskWorldOf(const DisplayObject& mask) const;
+    enum class Side { Before, From };
+    void drawSplit(Painter& p, const PixelBox& clip, const PixelBox& frame, const RenderNode* at,
+                   Side side) const;
+    void drawSide(Painter& p, const std::vector<const RenderNode*>& path, std::size_t i, const PixelBox& clip,
+                  const PixelBox& whole, Side side) const;
     // `whole` is what `clip` is when the whole frame is drawn.
     void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const;
     void drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole,
@@ -167,15 +202,18 @@ class RenderTree {
         PixelBox box;
         const RenderNode* culprit;
     };
-    std::vector<Damage> _pending; ///< of the update under way
+    std::vector<Damage> _pending;            ///< of the update under way
+    std::vector<const RenderNode*> _changed; ///< what the update under way recorded afresh
+    bool _changeUnplaced = false;            ///< ... and whether some change has no node to place it by
+    const RenderNode* _firstChange = nullptr;
+    int _firstChangeOrder = -1; ///< its place in the drawing order; the largest int when nothing changed
     struct Cover {
         const RenderNode* node;
         PixelBox box;
         int order;      ///< in drawing order
         bool unchanged; ///< since the last update: what it hid then it hides now
     };
-    std::vector<Cover> _covers; ///< in drawing order
-    mutable const RenderNode* _drawFrom = nullptr;
+    std::vector<Cover> _covers;           ///< in drawing order
     std::shared_ptr<SurfaceCache> _cache; ///< where pictures are kept between trees; may be null
     std::uint64_t _generation = 0;
     std::size_t _visited = 0;

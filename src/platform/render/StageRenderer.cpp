@@ -1,7 +1,7 @@
 #include "platform/render/StageRenderer.h"
 
 #include "platform/render/CairoPainter.h"
-#include "platform/render/DamageBands.h"
+#include "platform/render/DamageRects.h"
 #include "platform/render/RenderTree.h"
 #include "platform/render/SurfaceCache.h"
 
@@ -11,18 +11,32 @@ namespace tav {
 
 namespace {
 
-// Rows closer than this are redrawn in one band: a pass over the tree costs about as much as that.
-constexpr int BAND_GAP = 24;
+// A pass over the tree costs about as much as drawing this many rows of the frame: changed rectangles
+// closer than that are redrawn as one.
+constexpr int PASS_ROWS = 24;
 
-// Draws the tree into a band of whole rows (see DamageBands for why whole rows). Under a cover of the
-// whole band nothing needs drawing, not even the background.
-void drawBand(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
+// Draws the tree into a rectangle (see DamageRects.h for why the pixels are those of a full redraw).
+// Under a cover of the whole rectangle nothing needs drawing, not even the background.
+void drawRect(const RenderTree& tree, CairoPainter& painter, const PixelBox& band,
               std::optional<std::uint32_t> background) {
     const RenderNode* cover = tree.coverOf(band);
     painter.beginClip(band, cover ? std::nullopt : background);
     tree.draw(painter, band, painter.frameBox(), cover);
     painter.endClip();
 }
+
+// A picture of everything drawn before the first of a run of frames' changes: while later frames change
+// only what comes from there on (a flash fading over a still screen), they draw that on a copy of it.
+struct StillPart {
+    const RenderNode* from = nullptr; ///< drawn on top of the picture
+    BitmapData pixels{1, 1};
+    const RenderNode* candidate = nullptr; ///< where the last frame's changes began
+
+    void drop() { from = nullptr, pixels = BitmapData(1, 1); }
+};
+
+// The changes must cover this share of the frame, in two frames running, before a picture is made.
+constexpr int STILL_PART_SHARE = 4;
 
 Matrix stageToOutput(double stageWidth, double stageHeight, int outputWidth, int outputHeight) {
     return Matrix::scaling(outputWidth / (stageWidth > 0 ? stageWidth : 1),
@@ -43,6 +57,7 @@ struct StageRenderer::Impl {
     std::uint32_t background = 0xFFFFFFFF;
     std::vector<PixelRect> regions;
     std::vector<PixelBox> damage;
+    StillPart still;
     Stats stats;
 
     Impl(double sw, double sh, int w, int h)
@@ -50,6 +65,24 @@ struct StageRenderer::Impl {
           painter(std::make_unique<CairoPainter>(frame, cache)) {}
 
     PixelBox whole() const { return {0, 0, frame.width(), frame.height()}; }
+
+    // Keeps the still part's picture while the frame's changes lie above it, and makes one when two
+    // frames running changed a large part of the frame from the same node on.
+    void keepStillPart() {
+        if (still.from && !tree->unchangedBefore(still.from)) still.drop();
+        const RenderNode* first = tree->firstChange();
+        const bool large = STILL_PART_SHARE * stats.pixelsRedrawn >= whole().area();
+        if (!still.from && first && first == still.candidate && large) {
+            still.pixels = BitmapData(frame.width(), frame.height());
+            CairoPainter stillPainter(still.pixels, cache);
+            stillPainter.beginClip(whole(), background);
+            tree->drawUntil(stillPainter, whole(), whole(), first);
+            stillPainter.endClip();
+            stillPainter.endFrame();
+            still.from = first;
+        }
+        still.candidate = first;
+    }
     void record(const PixelBox& b) { regions.push_back({b.x0, b.y0, b.width(), b.height()}); }
 };
 
@@ -80,26 +113,40 @@ const std::vector<PixelRect>& StageRenderer::render(Stage& stage) {
         m.tree = std::make_unique<RenderTree>(stage, toOutput, toOutput.a, toOutput.d, DirtyFlags::Consume,
                                               m.cache);
         m.tree->build();
+        m.still = {};
         m.tree->findCovers(*m.painter, m.whole());
         m.stage = &stage;
         m.full = false;
         m.stats.fullRedraw = true;
         m.stats.objectsVisited = m.tree->visited();
-        drawBand(*m.tree, *m.painter, m.whole(), m.background);
+        drawRect(*m.tree, *m.painter, m.whole(), m.background);
         m.stats.pixelsRedrawn = m.whole().area();
         m.record(m.whole());
+        m.painter->endFrame();
         m.cache->trim();
         return m.regions;
     }
     m.damage.clear();
     m.tree->update(m.damage, *m.painter, m.whole());
     m.stats.objectsVisited = m.tree->visited();
-    for (const PixelBox& band : damageBands(m.damage, m.frame.width(), m.frame.height(), BAND_GAP)) {
-        drawBand(*m.tree, *m.painter, band, m.background);
-        m.stats.pixelsRedrawn += band.area();
-        m.record(band);
+    const long long passCost = static_cast<long long>(PASS_ROWS) * m.frame.width();
+    const std::vector<PixelBox> rects = damageRects(m.damage, m.frame.width(), m.frame.height(), passCost);
+    for (const PixelBox& rect : rects)
+        m.stats.pixelsRedrawn += rect.area();
+    m.keepStillPart();
+    m.stats.overStillPart = m.still.from && !rects.empty();
+    for (const PixelBox& rect : rects) {
+        if (m.still.from) {
+            m.painter->beginClip(rect, m.still.pixels);
+            m.tree->draw(*m.painter, rect, m.whole(), m.still.from);
+            m.painter->endClip();
+        } else {
+            drawRect(*m.tree, *m.painter, rect, m.background);
+        }
+        m.record(rect);
     }
     m.stats.fullRedraw = m.stats.pixelsRedrawn == m.whole().area();
+    m.painter->endFrame();
     m.cache->trim();
     return m.regions;
 }
@@ -119,7 +166,7 @@ void drawTreeInto(DisplayObject& root, BitmapData& target, const Matrix& rootToD
     RenderTree tree(root, rootToDevice, filterScaleX, filterScaleY, DirtyFlags::Keep, cache);
     tree.build();
     CairoPainter painter(target, cache);
-    drawBand(tree, painter, painter.frameBox(), backgroundArgb);
+    drawRect(tree, painter, painter.frameBox(), backgroundArgb);
     if (cache) cache->trim();
 }
 

@@ -32,8 +32,8 @@ class StageRenderer {
     /// New output size; the next render() is a full redraw.
     void resize(int outputWidth, int outputHeight);
     /// Brings the frame up to date with the tree; returns the output-pixel regions that changed (empty when
-    /// nothing did). A different stage than last time is drawn in full. Changes are redrawn in bands of
-    /// whole rows (see DamageBands.h), which gives exactly the pixels of a full redraw.
+    /// nothing did). A different stage than last time is drawn in full. Changes are redrawn in rectangles
+    /// (see DamageRects.h), which gives exactly the pixels of a full redraw.
     const std::vector<PixelRect>& render(Stage& stage);
     /// Premultiplied ARGB32, output size.
     const BitmapData& frame() const;
@@ -51,6 +51,8 @@ class StageRenderer {
         bool fullRedraw = false;
         std::size_t objectsVisited = 0; ///< by the update of the records
         long long pixelsRedrawn = 0;
+        /// Drawn over a kept picture of what lies below the changes (still while the top changes).
+        bool overStillPart = false;
     };
     /// The render tree's own check of its records (RenderTree::validate); empty when they hold.
     std::string validateRecords() const;

@@ -168,6 +168,7 @@ std::shared_ptr<const ShapeContent> drawingValue(const Json& v, const std::strin
     auto content = std::make_shared<ShapeContent>();
     for (const Json& g : v)
         content->graphics.push_back(graphicValue(g, ctx));
+    content->graphics.shrink_to_fit();
     content->computeBounds();
     return content;
 }

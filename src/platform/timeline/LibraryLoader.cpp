@@ -403,6 +403,25 @@ class Loader {
                 }
             }
         }
+        shareRepeatedFrames(symbol);
+    }
+
+    /// Keeps one element list for each run of frames that place exactly the same (a key held over many
+    /// frames, a symbol whose frames differ only in their scripts), each list without spare room.
+    static void shareRepeatedFrames(Symbol& symbol) {
+        std::vector<std::vector<FrameElement>> lists;
+        std::vector<std::uint32_t> listOfFrame;
+        listOfFrame.reserve(symbol.frames.size());
+        for (auto& frame : symbol.frames) {
+            if (lists.empty() || frame != lists.back()) {
+                frame.shrink_to_fit();
+                lists.push_back(std::move(frame));
+            }
+            listOfFrame.push_back(static_cast<std::uint32_t>(lists.size() - 1));
+        }
+        lists.shrink_to_fit();
+        symbol.frames = std::move(lists);
+        if (symbol.frames.size() < listOfFrame.size()) symbol.frameLists = std::move(listOfFrame);
     }
 
     /// What building one symbol's frame 1 does: how many clip levels deep it goes (the symbol included)
@@ -431,7 +450,7 @@ class Loader {
                     if (e.kind == ElementKind::Clip && e.symbol) measureFrameOne(e.symbol, builds);
         }
         for (const auto& [name, symbol] : _pending)
-            for (int f = 2; f <= static_cast<int>(symbol->frames.size()); ++f)
+            for (int f = 2; f <= symbol->totalFrames; ++f)
                 objectsOnEntering(*symbol, f, builds);
     }
 

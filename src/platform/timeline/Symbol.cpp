@@ -6,8 +6,10 @@ namespace tav {
 
 const std::vector<FrameElement>& Symbol::elementsOf(int frame) const {
     static const std::vector<FrameElement> none;
-    if (frame < 1 || frame > static_cast<int>(frames.size())) return none;
-    return frames[static_cast<std::size_t>(frame - 1)];
+    if (frame < 1) return none;
+    const auto n = static_cast<std::size_t>(frame - 1);
+    if (!frameLists.empty()) return n < frameLists.size() ? frames[frameLists[n]] : none;
+    return n < frames.size() ? frames[n] : none;
 }
 
 const FrameElement* Symbol::element(int frame, int placementId) const {

@@ -3,6 +3,7 @@
 #include "platform/display/Shape.h"
 #include "platform/display/Text.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +45,7 @@ struct FrameElement {
     /// code may show or hide the object in between (the timeline does not undo that on every frame).
     bool visible = true;
     int depth = 0; ///< stacking order: higher is in front
+    friend bool operator==(const FrameElement&, const FrameElement&) = default;
 };
 
 struct FrameLabel {
@@ -58,9 +60,14 @@ class Symbol {
     std::string className;  ///< empty: a plain clip
     std::string sourceFile; ///< the library file it came from, for messages
     int totalFrames = 1;
-    std::vector<FrameLabel> labels;                ///< ordered by frame
-    std::vector<int> stopFrames;                   ///< frames on which the timeline stops, ascending
-    std::vector<std::vector<FrameElement>> frames; ///< frames[n - 1]: elements of frame n, back to front
+    std::vector<FrameLabel> labels; ///< ordered by frame
+    std::vector<int> stopFrames;    ///< frames on which the timeline stops, ascending
+    /// The frames' element lists, back to front: frames[n - 1] is frame n's, unless frameLists says
+    /// otherwise.
+    std::vector<std::vector<FrameElement>> frames;
+    /// When not empty, frame n's list is frames[frameLists[n - 1]]: the library loader keeps one list for a
+    /// run of frames that place exactly the same, since most frames of long symbols repeat the one before.
+    std::vector<std::uint32_t> frameLists;
 
     const std::vector<FrameElement>& elementsOf(int frame) const;
     const FrameElement* element(int frame, int placementId) const;

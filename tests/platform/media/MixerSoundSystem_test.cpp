@@ -12,12 +12,43 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <thread>
 
 namespace tav {
 namespace {
 
 using test::ScopedEnv;
+
+/// Whether this process maps a file whose name holds `part`; nothing where /proc is not there.
+std::optional<bool> mapped(const std::string& part) {
+    std::ifstream maps("/proc/self/maps");
+    if (!maps) return std::nullopt;
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str().find(part) != std::string::npos;
+}
+
+// SDL_mixer and everything it brings in are mapped only when a device first opens, not at start.
+TEST(MixerLoadingTest, SDLMixerIsMappedOnlyWhenADeviceFirstOpens) {
+    const std::optional<bool> atStart = mapped("libSDL2_mixer");
+    if (!atStart) GTEST_SKIP() << "this system has no /proc/self/maps";
+    const bool fresh = !MixerSoundSystem::libraryOpened(); // no other test of this process opened it
+    if (fresh) {
+        EXPECT_FALSE(*atStart) << "mapped before anything opened it: something links SDL_mixer";
+    }
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");
+    test::SoundAssets assets("loading");
+    MixerSoundSystem mixer(assets.dir());
+    if (fresh) {
+        EXPECT_EQ(mapped("libSDL2_mixer"), false) << "making the backend opens nothing yet";
+    }
+    if (!mixer.openDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    EXPECT_TRUE(MixerSoundSystem::libraryOpened());
+    EXPECT_EQ(mapped("libSDL2_mixer"), true);
+}
 
 class MixerTest : public ::testing::Test {
   protected:

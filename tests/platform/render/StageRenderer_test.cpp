@@ -84,11 +84,13 @@ TEST_F(StageRendererTest, MovingASmallObjectRedrawsItsOldAndNewPlaceOnly) {
     const auto& regions = renderer.render(stage);
     ASSERT_FALSE(regions.empty());
     EXPECT_FALSE(renderer.lastFrame().fullRedraw);
-    EXPECT_LT(area(regions), 300 * 200 / 4); // two bands of rows
-    EXPECT_TRUE(covers(regions, 35, 32));    // old place, in output pixels
-    EXPECT_TRUE(covers(regions, 232, 140));  // new place
+    EXPECT_LT(area(regions), 300 * 200 / 20); // two small rectangles
+    EXPECT_TRUE(covers(regions, 35, 32));     // old place, in output pixels
+    EXPECT_TRUE(covers(regions, 232, 140));   // new place
     EXPECT_FALSE(covers(regions, 150, 180));
     EXPECT_FALSE(covers(regions, 150, 90)); // the rows between the two places
+    EXPECT_FALSE(covers(regions, 232, 32)); // the old place's rows, far from it
+    EXPECT_FALSE(covers(regions, 35, 140)); // the new place's rows, far from it
     EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
     EXPECT_EQ(renderer.frame().pixel(232, 140), RED);
 }
@@ -210,7 +212,9 @@ TEST_F(StageRendererTest, ResizeAndInvalidateAllRedrawEverything) {
 
 // A band's edge cutting through gradients and round-joined strokes, row after row: both must come out as
 // in the full picture (cairo would shade them by where the clip cuts them).
-TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) {
+// A small mover swept over the picture cuts every other object at its rectangle's four edges, at every
+// offset; none of those cuts may change a pixel.
+TEST_F(StageRendererTest, ClipEdgesAcrossGradientsStrokesTextGlowAndPicturesChangeNoPixel) {
     VectorPath blob;
     blob.moveTo(0, -40);
     blob.cubicTo(55, -40, 40, 35, 0, 40);
@@ -226,17 +230,45 @@ TEST_F(StageRendererTest, BandEdgesAcrossGradientsAndRoundStrokesChangeNoPixel) 
                              Stroke{Color{0x202020, 1}, 2.5, LineCap::Round, LineJoin::Round, 4});
     plain->setPosition(140, 60);
     plain->setScaleX(1.7);
-    stage.addChild(fancy);
-    stage.addChild(plain);
+    TextStyle style;
+    style.size = 15;
+    style.width = 90;
+    style.height = 40;
+    style.bold = true;
+    style.color = Color{0x8020A0, 1};
+    auto words = std::make_shared<Text>("Glowing words", style);
+    words->setPosition(20, 110);
+    words->setRotation(-8);
+    words->setFilters({GlowFilter{0x3060FF, 0.9, 6, 6, 2, 2, false, false}});
+    auto faded = group({filledShape(VectorPath::ellipse(0, 0, 18, 12), Color{0xE0A000, 1},
+                                    Stroke{Color{0x600000, 1}, 3, LineCap::Round, LineJoin::Round, 4})});
+    faded->setPosition(150, 120);
+    faded->setAlpha(0.6);
+    auto pictured = group({filledShape(blob, RadialGradient{{0, 0}, 45, {-12, -15}, stops})});
+    pictured->setCacheAsBitmap(true);
+    pictured->setPosition(110.3, 30.6);
+    pictured->setScaleX(0.45);
+    pictured->setScaleY(0.35);
+    pictured->setRotation(31);
+    for (const auto& o :
+         std::initializer_list<std::shared_ptr<DisplayObject>>{fancy, plain, words, faded, pictured})
+        stage.addChild(o);
     auto mover = rectShape(0, 0, 4, 1, Color{0x0000FF, 1});
     stage.addChild(mover);
     renderer.render(stage);
-    for (double y = 10; y < 130; y += 0.75) {
-        mover->setPosition(185, y);
-        renderer.render(stage);
-        ASSERT_FALSE(renderer.lastFrame().fullRedraw);
-        ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0) << "mover at " << y;
-    }
+    for (double y = 10; y < 145; y += 6.25)
+        for (double x = 5; x < 195; x += 7.1) {
+            mover->setPosition(x, y);
+            renderer.render(stage);
+            ASSERT_FALSE(renderer.lastFrame().fullRedraw);
+            ASSERT_LT(renderer.lastFrame().pixelsRedrawn, 300 * 200 / 4);
+            // Against a full picture from the renderer's pieces: quick, and it still cuts nothing.
+            BitmapData full(300, 200);
+            drawTreeInto(stage, full, Matrix::scaling(1.5, 200.0 / 150), 1.5, 200.0 / 150, 0xFFFFFFFF,
+                         renderer.cache());
+            ASSERT_EQ(differingPixels(renderer.frame(), full), 0) << "mover at " << x << "," << y;
+        }
+    EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 }
 
 // A wide opaque panel hides what lies below it: a change there redraws nothing, unless the panel itself
@@ -314,6 +346,9 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
              p.addGraphic(
                  ShapeGraphic{VectorPath::rect(0, 0, 20, 12), Color{0x00FF00, 1}, FillRule::NonZero, {}});
          }},
+        {"a part inside lowered below the rest",
+         [](Container& d, Shape& p) { d.setChildIndex(p.parent(), 0); }},
+        {"a part inside removed", [](Container& d, Shape& p) { d.removeChild(p.parent()); }},
         {"no longer cached", [](Container& d, Shape&) { d.setCacheAsBitmap(false); }},
     };
     for (const Case& c : cases) {
@@ -321,8 +356,9 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
         Stage local{200, 150, 30};
         StageRenderer r{200, 150, 300, 200};
         auto part = rectShape(0, 0, 20, 12, Color{0xFF0000, 1});
-        part->setPosition(10, 30);
-        auto doll = group({filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1}), part});
+        part->setPosition(10, 30); // over the body's lower edge
+        auto doll =
+            group({filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1}), group({part})});
         doll->setPosition(60, 40);
         doll->setCacheAsBitmap(true);
         local.addChild(rectShape(0, 0, 200, 150, Color{0xF0E0D0, 1}));
@@ -333,6 +369,12 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
         EXPECT_FALSE(r.lastFrame().fullRedraw);
         EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
         EXPECT_EQ(r.validateRecords(), "");
+        // Later changes deep inside still reach the picture.
+        for (int i = 0; i < 2; ++i) {
+            part->setY(part->y() + 4);
+            r.render(local);
+            EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        }
         // A full redraw places the picture the frames kept, if it still shows the content.
         r.invalidateAll();
         r.render(local);
@@ -354,6 +396,60 @@ TEST_F(StageRendererTest, AMaskWhoseObjectIsDestroyedIsDrawnAgain) {
     renderer.render(stage);
     EXPECT_EQ(renderer.frame().pixel(75, 50), BLUE);
     EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+}
+
+// A flash fading in front of a still scene: the frames draw it over a kept picture of the scene, until
+// something below it changes.
+TEST_F(StageRendererTest, ATopLayerFadingOverAStillSceneIsDrawnOverAKeptPictureOfIt) {
+    auto scene = group({rectShape(0, 0, 200, 150,
+                                  LinearGradient{{0, 0}, {0, 150}, {{0, {0x80C0FF, 1}}, {1, {0x2040A0, 1}}}}),
+                        filledShape(VectorPath::ellipse(100, 80, 40, 30), Color{0xE05080, 0.8},
+                                    Stroke{Color{0x301020, 1}, 3, LineCap::Round, LineJoin::Round, 4})});
+    auto below = rectShape(20, 20, 30, 30, Color{0x00A000, 1});
+    scene->addChild(below);
+    auto sparkle = rectShape(150, 20, 10, 10, Color{0xFFFF00, 1});
+    auto flash = group({rectShape(0, 0, 200, 150, Color{0xFFFFFF, 1}), sparkle});
+    stage.addChild(scene);
+    stage.addChild(flash);
+    flash->setAlpha(0.9);
+    renderer.render(stage);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool overStillPart;
+    };
+    const std::vector<Step> steps = {
+        {"fades", [&] { flash->setAlpha(0.8); }, false}, // first seen: no picture yet
+        {"fades on", [&] { flash->setAlpha(0.6); }, true},
+        {"its inside moves", [&] { sparkle->setX(sparkle->x() + 7); }, true},
+        {"its inside restacked", [&] { flash->setChildIndex(sparkle.get(), 0); }, true},
+        {"fades while nothing else changes", [&] { flash->setAlpha(0.4); }, true},
+        {"something below moves",
+         [&] {
+             flash->setAlpha(0.3);
+             below->setX(below->x() + 5);
+         },
+         false},
+        {"fades after that", [&] { flash->setAlpha(0.2); }, false}, // seen once more first
+        {"and on", [&] { flash->setAlpha(0.25); }, true},
+        {"something below is removed",
+         [&] {
+             flash->setAlpha(0.1);
+             scene->removeChild(below.get());
+         },
+         false},
+        {"fades once more", [&] { flash->setAlpha(0.15); }, false},
+        {"and on again", [&] { flash->setAlpha(0.12); }, true},
+        {"lowered below the scene", [&] { stage.setChildIndex(flash.get(), 0); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        renderer.render(stage);
+        EXPECT_EQ(renderer.lastFrame().overStillPart, step.overStillPart);
+        EXPECT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
+        EXPECT_EQ(renderer.validateRecords(), "");
+    }
 }
 
 // Random changes of every kind, frame after frame; each frame must equal a fresh full picture.
@@ -441,13 +537,31 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
 
     for (int i = 0; i < 12; ++i)
         addSomething();
+    // A veil over the stage that fades in runs of frames, now and then alone: frames then draw it over a
+    // kept picture of the rest, until something below it changes.
+    auto veilPart = randomShape();
+    auto veil = group({rectShape(0, 0, 200, 150, Color{0xFFFFFF, 1}), veilPart});
+    veil->setAlpha(0);
+    stage.addChild(veil);
     renderer.render(stage);
     ASSERT_EQ(differingPixels(renderer.frame(), fullPicture()), 0);
 
-    long long partialPixels = 0, frames = 0;
+    long long partialPixels = 0, frames = 0, overStill = 0;
+    int veilFrames = 0;
     for (int frame = 0; frame < 400; ++frame) {
         std::ostringstream ops;
-        for (int op = 0, n = 1 + static_cast<int>(rng() % 3); op < n; ++op) {
+        if (veilFrames == 0 && chance(0.05)) veilFrames = 8;
+        bool veilAlone = false;
+        if (veilFrames > 0) {
+            --veilFrames;
+            veil->setAlpha(chance(0.2) ? 1.0 : uniform(0.05, 0.7));
+            if (chance(0.3)) veilPart->setPosition(uniform(0, 150), uniform(0, 100));
+            if (chance(0.1) && veil->parent()) veil->parent()->setChildIndex(veil.get(), 0);
+            if (chance(0.2) && veil->parent() == &stage) stage.addChild(veil); // back on top
+            veilAlone = chance(0.7);
+            ops << "veil ";
+        }
+        for (int op = 0, n = veilAlone ? 0 : 1 + static_cast<int>(rng() % 3); op < n; ++op) {
             auto o = randomObject(false);
             const int kind = static_cast<int>(rng() % 14);
             ops << kind << " ";
@@ -474,7 +588,10 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
                 if (chance(0.3)) {
                     o->setMask(nullptr);
                 } else if (chance(0.5)) {
-                    if (auto m = randomObject(false); m && m != o) o->setMask(m);
+                    // Not an ancestor: the two would hold each other and never be freed.
+                    if (auto m = randomObject(false);
+                        m && m != o && !(m->asContainer() && m->asContainer()->contains(o.get())))
+                        o->setMask(m);
                 } else {
                     auto m = randomShape();
                     spareMasks.push_back(m);
@@ -538,6 +655,7 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
             partialPixels += renderer.lastFrame().pixelsRedrawn;
             ++frames;
         }
+        overStill += renderer.lastFrame().overStillPart ? 1 : 0;
         ASSERT_EQ(renderer.validateRecords(), "") << "frame " << frame << " after operations " << ops.str();
         // Every pixel equals a fresh full picture's, and a picture drawn with the renderer's cache too.
         const BitmapData full = fullPicture();
@@ -555,6 +673,10 @@ TEST_F(StageRendererTest, RandomChangesGiveTheSamePictureAsAFullRedraw) {
     // The point of it all: most frames redraw a part of the picture.
     EXPECT_GT(frames, 200);
     EXPECT_LT(partialPixels / std::max(1LL, frames), 300 * 200 / 2);
+    EXPECT_GT(overStill, 20); // the kept picture under the veil ran too
+    // Objects that mask each other hold each other: let go of every mask, so that all can be freed.
+    for (const auto& weak : pool)
+        if (auto o = weak.lock()) o->setMask(nullptr);
 }
 
 } // namespace

@@ -223,12 +223,40 @@ TEST(LibraryLoader, FrameCount) {
         auto l = load(libraryText(c.symbol));
         ASSERT_NE(l.s, nullptr);
         EXPECT_EQ(l.s->totalFrames, c.frames);
-        EXPECT_EQ(l.s->frames.size(), static_cast<std::size_t>(c.frames));
+        EXPECT_TRUE(l.s->elementsOf(c.frames + 1).empty()) << "nothing past the last frame";
     }
     // The last key lasts to the symbol's end; frames before a layer's first key show nothing of it.
     auto l = load(libraryText(cases[3].symbol));
     EXPECT_TRUE(l.s->elementsOf(2).empty());
     EXPECT_EQ(only(*l.s, 12).placementId, only(*l.s, 3).placementId);
+}
+
+// Frames that place exactly the same share one list; a tweened run, a new key and a second layer's key
+// each start a list of their own, and every frame still reads what it places.
+TEST(LibraryLoader, RepeatedFramesShareOneList) {
+    auto l = load(libraryText(R"("S": {"frames": 12, "layers": [
+        {"keys": [{"frame": 1, "elements": [{"symbol": "A", "x": 1}]},
+                  {"frame": 4, "tween": "linear", "elements": [{"symbol": "A", "x": 10}]},
+                  {"frame": 7, "elements": [{"symbol": "A", "x": 40}]}]},
+        {"keys": [{"frame": 1}, {"frame": 10, "elements": [{"shape": "box"}]}]}]})"));
+    ASSERT_NE(l.s, nullptr);
+    const Symbol& s = *l.s;
+    const double x[] = {1, 1, 1, 10, 20, 30, 40, 40, 40, 40, 40, 40};
+    for (int f = 1; f <= 12; ++f) {
+        SCOPED_TRACE(f);
+        const auto& elements = s.elementsOf(f);
+        ASSERT_EQ(elements.size(), f >= 10 ? 2u : 1u);
+        EXPECT_DOUBLE_EQ(elements.front().transform.x, x[f - 1]);
+    }
+    EXPECT_EQ(&s.elementsOf(1), &s.elementsOf(3));
+    EXPECT_NE(&s.elementsOf(3), &s.elementsOf(4));
+    EXPECT_NE(&s.elementsOf(4), &s.elementsOf(5)) << "tweened frames differ";
+    EXPECT_EQ(&s.elementsOf(7), &s.elementsOf(9));
+    EXPECT_NE(&s.elementsOf(9), &s.elementsOf(10)) << "the other layer's key starts a new list";
+    EXPECT_EQ(&s.elementsOf(10), &s.elementsOf(12));
+    EXPECT_EQ(s.frames.size(), 6u) << "1-3, 4, 5, 6, 7-9, 10-12";
+    EXPECT_TRUE(s.elementsOf(13).empty());
+    EXPECT_TRUE(s.elementsOf(0).empty());
 }
 
 TEST(LibraryLoader, SymbolFieldsAndLabelsSortedByFrame) {
