@@ -67,6 +67,14 @@ mergeInto(LibraryManager.library, {
       page._backArmed = false;
       history.go(page._backPressed ? -2 : -1);
     }
+    // Still here (Escape, or nothing to go back to): a tap starts the game again.
+    var cover = document.getElementById('loading');
+    if (cover) {
+      cover.textContent = 'Tap to play again';
+      cover.classList.remove('gone');
+      cover.classList.add('ended');
+      cover.addEventListener('click', function () { location.reload(); });
+    }
   },
 
   tav_page_started__deps: ['$tavPage', '$stringToNewUTF8', 'free'],
