@@ -18,7 +18,7 @@ export const outDir = join(repoRoot, 'build/web/test-out');
 const SCRIPT_ROUTE = 'test-scripts/';
 
 export async function launchBrowser() {
-  const args = ['--autoplay-policy=user-gesture-required'];
+  const args = [];
   // Chromium's sandbox cannot start as root (CI containers run as root).
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', args });
@@ -49,6 +49,31 @@ function watchPage() {
   };
 }
 
+// Runs in the page before its own scripts: audio held back until the page has had a user's gesture, as a
+// phone's browser does (headless Chromium lets every page play at once, whatever its autoplay flag).
+function holdAudioUntilGesture() {
+  const Real = window.AudioContext;
+  if (!Real) return;
+  // Headless Chromium counts the test's navigation as the page's activation, so the page's own gestures
+  // are watched instead: the first trusted press or key lets audio start, as on a phone.
+  let hadGesture = false;
+  for (const type of ['pointerdown', 'pointerup', 'touchstart', 'touchend', 'mousedown', 'keydown', 'click'])
+    window.addEventListener(type, (e) => { if (e.isTrusted) hadGesture = true; }, true);
+  const gestured = () => hadGesture;
+  window.AudioContext = class PhoneAudioContext extends Real {
+    #allowed = gestured();
+    get state() {
+      return this.#allowed ? super.state : 'suspended';
+    }
+    resume() {
+      if (this.#allowed) return super.resume();
+      if (!gestured()) return Promise.reject(new DOMException('not allowed to start', 'NotAllowedError'));
+      this.#allowed = true;
+      return super.resume().then(() => { this.dispatchEvent(new Event('statechange')); });
+    }
+  };
+}
+
 /** A phone: a fresh browser context with a touch screen held in `orientation`. */
 export async function openPhone(browser, orientation = 'portrait') {
   const context = await browser.newContext({
@@ -56,6 +81,7 @@ export async function openPhone(browser, orientation = 'portrait') {
     acceptDownloads: true,
   });
   await context.addInitScript(watchPage);
+  await context.addInitScript(holdAudioUntilGesture);
   // The tests' scripts come from tests/web/scripts, then from the game's own assets/scripts.
   await context.route(new URL(SCRIPT_ROUTE + '**', siteUrl).href, (route) => {
     const name = new URL(route.request().url()).pathname.split('/').pop();
