@@ -108,3 +108,6 @@ set_property(TARGET tavirelle APPEND PROPERTY LINK_DEPENDS ${TAVIRELLE_WEB_JS_LI
 add_custom_command(TARGET tavirelle POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/page/index.html
     $<TARGET_FILE_DIR:tavirelle>/index.html)
+
+# The browser benchmarks, built only when asked for (scripts/bench-web.sh).
+include(${CMAKE_CURRENT_SOURCE_DIR}/bench/web/WebBench.cmake)
