@@ -191,6 +191,14 @@ class RenderTree {
     void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const;
     void drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole,
                      double opacity) const;
+    /// Whether what the object draws inside its own placement changed since it was last consumed.
+    static bool contentChangedFor(const DisplayObject& o);
+    /// Lets go of the object's kept glow layer (see drawGlowLayer): its content changed.
+    void dropGlowLayer(const DisplayObject& o);
+    /// Whether a glowing node's layer may be kept in the cache and taken from it.
+    bool keepsGlowLayer(const RenderNode& n) const;
+    /// Composites the glowing node's whole layer, `wholeLayer`, kept or made now, under the clip.
+    void drawGlowLayer(Painter& p, const RenderNode& n, const PixelBox& wholeLayer) const;
 
     RenderNode _root;
     Matrix _rootToDevice;
