@@ -258,7 +258,7 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     ++_visited;
     // A picture still shows the content when only the object's own settings changed since it was made.
     const bool contentChanged = o.hasDirtyDescendant();
-    if (contentChangedFor(o)) dropGlowLayer(o);
+    if (contentChangedFor(o)) dropGlowLayer(n, o);
     std::shared_ptr<const BitmapData> picture;
     PixelBox pictureBox = n.pictureBox;
     const bool wasPicture = n.fromPicture && n.object == &o;
@@ -655,7 +655,7 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     const bool isRoot = role == Role::Root;
     ++_visited;
     DisplayObject& o = *n.object;
-    if (contentChangedFor(o)) dropGlowLayer(o);
+    if (contentChangedFor(o)) dropGlowLayer(n, o);
     if (!isRoot && (n.fromPicture || o.cacheAsBitmap())) {
         // A picture is remade, or placed anew, as a whole (rebuild keeps it when its content is the same).
         addDamage(n.region, margin, &n);
@@ -925,14 +925,18 @@ bool RenderTree::contentChangedFor(const DisplayObject& o) {
     return o.hasDirtyDescendant() || (!o.asContainer() && o.isDirty());
 }
 
-void RenderTree::dropGlowLayer(const DisplayObject& o) {
+void RenderTree::dropGlowLayer(RenderNode& n, const DisplayObject& o) {
+    n.contentChangedIn = _generation;
     if (_cache && _flags == DirtyFlags::Consume) _cache->dropGlowLayer(&o);
 }
 
 bool RenderTree::keepsGlowLayer(const RenderNode& n) const {
     // A change of the content still pending (a tree that leaves the flags to the renderer) would not be
-    // in what the renderer keeps.
-    return _cache && n.hasRef && !n.object->isDirty() && !n.object->hasDirtyDescendant();
+    // in what the renderer keeps. Content that changed in this very update (an animation inside) is
+    // likely to change again: its layer is drawn only as far as the clip needs, as long as it keeps
+    // changing, and kept once it holds still.
+    if (!_cache || !n.hasRef || n.object->isDirty() || n.object->hasDirtyDescendant()) return false;
+    return n.contentChangedIn != _generation;
 }
 
 void RenderTree::drawGlowLayer(Painter& p, const RenderNode& n, const PixelBox& wholeLayer) const {

@@ -439,6 +439,9 @@ TEST_F(StageRendererTest, AGlowIsBlurredOnceAndKeptUntilWhatItShowsChanges) {
         local.addChild(card);
         local.addChild(mover);
         r.render(local);
+        // Content just built is kept from the first frame that finds it unchanged.
+        r.invalidateAll();
+        r.render(local);
         const SurfaceCache::GlowLayer* first = r.cache()->glowLayer(card.get());
         ASSERT_NE(first, nullptr);
         const std::shared_ptr<const KeptLayer> before = first->pixels;
@@ -447,12 +450,13 @@ TEST_F(StageRendererTest, AGlowIsBlurredOnceAndKeptUntilWhatItShowsChanges) {
         EXPECT_FALSE(r.lastFrame().fullRedraw);
         EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
         const SurfaceCache::GlowLayer* now = r.cache()->glowLayer(card.get());
-        ASSERT_NE(now, nullptr);
-        EXPECT_EQ(now->pixels == before, c.kept);
-        // Later frames that cut the glow, and a full redraw, composite what is kept as it is now.
+        EXPECT_EQ(now && now->pixels == before, c.kept);
+        // Later frames that cut the glow, and a full redraw, composite what is kept as it is now (a
+        // content that just changed is kept from the first frame it holds still).
         mover->setY(mover->y() + 5);
         r.render(local);
         EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_NE(r.cache()->glowLayer(card.get()), nullptr);
         r.invalidateAll();
         r.render(local);
         EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
