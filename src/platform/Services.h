@@ -15,6 +15,7 @@ class LinkOpener;        // net/LinkOpener.h
 class SaveDialog;        // io/SaveDialog.h
 class AdMobExtension;    // ads/AdMobExtension.h
 class AdColonyExtension; // ads/AdColonyExtension.h
+class PageConsole;       // io/PageConsole.h
 
 struct Services {
     std::shared_ptr<SoundSystem> sound;
@@ -24,6 +25,8 @@ struct Services {
     /// The two ad-network extensions (ads/AdNetworks.h).
     std::shared_ptr<AdMobExtension> admob;
     std::shared_ptr<AdColonyExtension> adColony;
+    /// The bridge to the hosting web page's console; null (no stand-in) for hosts that run in no page.
+    std::shared_ptr<PageConsole> page;
     /// The address the app's root file was loaded from ("file:///.../clips/"), as the game may ask for it.
     std::string rootAddress;
     /// Where the game fetches its ad settings, and the request's time-out; empty and 0: the build's.

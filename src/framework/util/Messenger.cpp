@@ -1,6 +1,7 @@
 #include "framework/util/Messenger.h"
 
 #include "platform/io/DebugLog.h"
+#include "platform/io/PageConsole.h"
 
 namespace tav::fw {
 
@@ -24,10 +25,11 @@ std::string Messenger::line(std::string_view from, Args values) {
 }
 
 void Messenger::write(int route, std::string_view from, Args values) {
-    // No host of this build runs inside a web page, so the page route has no bridge to call and falls back
-    // to the debug log, as it does wherever the page is missing.
-    (void)route;
-    trace(line(from, values));
+    // The page route reaches the hosting page's console through the host's bridge; hosts that run in no
+    // page have none, and the line goes to the debug log instead.
+    const std::string text = line(from, values);
+    if (route == OUTPUT_PAGE && writeToPageConsole(text)) return;
+    trace(text);
 }
 
 void Messenger::writeClassLevel(int route, Args values) {

@@ -1,7 +1,10 @@
 // Message lines, their sources, and the separator before the run's first class-level message.
 #include "framework/util/Messenger.h"
 
+#include "platform/Runtime.h"
 #include "platform/io/DebugLog.h"
+#include "platform/io/PageConsole.h"
+#include "platform/time/Clock.h"
 
 #include "support/LogCapture.h"
 
@@ -48,6 +51,36 @@ TEST_F(MessengerTest, APageMessageCanOpenTheRun) {
     Messenger::engineShow("second");
     EXPECT_EQ(lines(), (std::vector<std::string>{"------------------------", "[Engine] Message: first",
                                                  "[Engine] Message: second"}));
+}
+
+class LinePage final : public PageConsole {
+  public:
+    void writeLine(std::string_view line) override { lines.emplace_back(line); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(MessengerTest, PageMessagesReachThePageBridgeWhenTheHostHasOne) {
+    VirtualClock clock{30};
+    Runtime runtime{clock};
+    Messenger logger("Logger");
+
+    // No bridge (desktop and headless hosts): the debug log takes the line.
+    EXPECT_FALSE(hasPageConsole());
+    logger.webConsoleShow("Logged", "[a]");
+    EXPECT_EQ(lines(), (std::vector<std::string>{"[Logger] Message: Logged [a]"}));
+
+    auto page = std::make_shared<LinePage>();
+    runtime.services().page = page;
+    EXPECT_TRUE(hasPageConsole());
+    logger.webConsoleShow("Logged", "[b]");
+    logger.show("to the log");
+    Messenger::engineWebConsoleShow("page", 2);
+    EXPECT_EQ(page->lines,
+              (std::vector<std::string>{"[Logger] Message: Logged [b]", "[Engine] Message: page 2"}));
+    // The separator belongs to the debug log whichever route opened the run.
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"[Logger] Message: Logged [a]", "[Logger] Message: to the log",
+                                        "------------------------"}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Opening addresses: only web addresses are handed on, each as one argument of a program started without
 // a shell; the children are reaped from the runtime's poll step.
 #include "platform/Runtime.h"
+#include "platform/net/BrowserLinkOpener.h"
 #include "platform/net/LinkOpener.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
@@ -33,6 +34,25 @@ TEST(LinkOpener, RecordsAcceptedAddressesAndRefusesTheRestWithOneLogLine) {
     EXPECT_EQ(log.count("links: refused to open"), 7u);
     EXPECT_EQ(log.count("links: open http://portal.test/ in window _blank"), 1u);
     EXPECT_EQ(log.count("links: refused to open \"http://host/\\x0Ax\""), 1u); // no raw newline in the log
+}
+
+TEST(BrowserLinkOpener, OpensWebAddressesInANewWindowAndRefusesTheRestAsNatively) {
+    test::LogCapture log;
+    std::vector<std::string> windows;
+    bool pageAccepts = true;
+    BrowserLinkOpener opener([&](const std::string& url) {
+        windows.push_back(url);
+        return pageAccepts;
+    });
+    EXPECT_TRUE(opener.open("https://portal.test/play?g=1", "_self")); // never replaces the game's page
+    EXPECT_FALSE(opener.open("javascript:alert(1)"));
+    EXPECT_FALSE(opener.open("file:///etc/passwd"));
+    pageAccepts = false;
+    EXPECT_FALSE(opener.open("http://portal.test/"));
+    EXPECT_EQ(windows, (std::vector<std::string>{"https://portal.test/play?g=1", "http://portal.test/"}));
+    EXPECT_EQ(log.count("links: open https://portal.test/play?g=1 in a new window"), 1u);
+    EXPECT_EQ(log.count(": only http and https addresses are opened"), 2u);
+    EXPECT_EQ(log.count("links: the page refused to open http://portal.test/"), 1u);
 }
 
 class DesktopLinkOpenerTest : public ::testing::Test {
