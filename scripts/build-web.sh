@@ -1,28 +1,32 @@
 #!/usr/bin/env bash
-# Builds the third-party libraries of the browser build for WebAssembly with Debian's emscripten, from
-# Debian's source packages, into build/web/prefix: zlib, libpng, pixman, freetype, libjpeg-turbo (with
-# its TurboJPEG API) and cairo (image surfaces, PNG, FreeType fonts). Needs nothing from the network
-# but Debian's archive (run scripts/install-deps.sh --web first).
+# Builds the browser build with Debian's emscripten: first the third-party libraries for WebAssembly,
+# from Debian's source packages, into build/web/prefix: zlib, libpng, pixman, freetype, libjpeg-turbo
+# (with its TurboJPEG API) and cairo (image surfaces, PNG, FreeType fonts); then the game against them
+# (cmake/Web.cmake, in build/web/game), and the site in build/web/site: index.html, tavirelle.js,
+# tavirelle.wasm, tavirelle.data (the assets and fonts) and scripts/ (the example input scripts).
+# Needs nothing from the network but Debian's archive (run scripts/install-deps.sh --web first).
 #
 # Each library builds once: its stamp records the source version and the recipe, so a second run
 # skips what is built and rebuilds a library (and what depends on it) only when either changes.
 # One line per step; each step's full output goes to build/web/logs/NAME.log.
 #
-#   scripts/build-web.sh [--jobs N] [--check]
+#   scripts/build-web.sh [--jobs N] [--check] [--libraries-only]
 #
 # --check also builds the check program (tools/web-check/) with emcc and natively, runs both and
-# compares their pictures.
+# compares their pictures. --libraries-only stops after the libraries.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 web=${TAVIRELLE_WEB_DIR:-$root/build/web}
 jobs=$(nproc)
 check=false
+game=true
 while [ $# -gt 0 ]; do
   case "$1" in
     --jobs) jobs=${2:?--jobs needs a number}; shift 2 ;;
     --check) check=true; shift ;;
-    -h | --help) sed -n '2,15s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    --libraries-only) game=false; shift ;;
+    -h | --help) sed -n '2,18s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "build-web: unknown option '$1' (see --help)" >&2; exit 2 ;;
   esac
 done
@@ -246,3 +250,23 @@ say "libraries in $prefix ($((SECONDS)) s in all, $jobs jobs)"
 if $check; then
   "$root/tools/web-check/run.sh" "$web"
 fi
+
+$game || exit 0
+
+# The game, built against the libraries; the site is laid out afresh from its output.
+gamedir=$web/game
+site=$web/site
+log=$logs/game.log
+: >"$log"
+start=$SECONDS
+run_logged "$log" emcmake cmake -S "$root" -B "$gamedir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DTAVIRELLE_WERROR=ON -DTAVIRELLE_WEB_PREFIX="$prefix"
+run_logged "$log" cmake --build "$gamedir" -j "$jobs"
+rm -rf "$site"
+mkdir -p "$site"
+for file in index.html tavirelle.js tavirelle.wasm tavirelle.data; do
+  cp "$gamedir/$file" "$site/$file"
+done
+# The example input scripts, for ?script=scripts/NAME.txt.
+cp -r "$root/assets/scripts" "$site/scripts"
+say "the game: built in $((SECONDS - start)) s; the site is in $site ($(du -sh "$site" | cut -f1))"

@@ -48,16 +48,60 @@ ScriptRunner::ScriptRunner(Runtime& runtime, VirtualClock& clock, std::shared_pt
       _messages(messages), _output(&std::cout) {}
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands) {
+    start(commands);
+    for (;;)
+        if (std::optional<int> code = playFrame()) return *code;
+}
+
+void ScriptRunner::start(const std::vector<ScriptCommand>& commands) {
+    _commands = &commands;
+    _next = 0;
+    _started = false;
+    _waiting = false;
+    _ended.reset();
+}
+
+std::optional<int> ScriptRunner::playFrame() {
+    if (_ended || !_commands) return _ended.value_or(ScriptExit::PASSED);
     try {
-        checkExit();
-        for (const ScriptCommand& cmd : commands) {
-            execute(cmd);
+        if (!_started) {
+            _started = true;
             checkExit();
         }
+        for (;;) {
+            if (_waiting) {
+                const ScriptCommand& cmd = (*_commands)[_next];
+                const bool more = cmd.kind == Kind::Wait ? _waitLeft > 0 : _clock.nextFrameMs() <= _waitEndMs;
+                if (more) {
+                    --_waitLeft;
+                    step();
+                    checkExit();
+                    return std::nullopt;
+                }
+                _waiting = false;
+                ++_next;
+                continue;
+            }
+            if (_next == _commands->size()) {
+                _ended = ScriptExit::PASSED;
+                return _ended;
+            }
+            const ScriptCommand& cmd = (*_commands)[_next];
+            // The waits run their frames over as many calls; every other command runs at once.
+            if (cmd.kind == Kind::Wait || cmd.kind == Kind::WaitMs) {
+                _waiting = true;
+                _waitLeft = cmd.count;
+                _waitEndMs = _clock.nowMs() + cmd.count;
+                continue;
+            }
+            execute(cmd);
+            checkExit();
+            ++_next;
+        }
     } catch (const Stop& stop) {
-        return stop.code;
+        _ended = stop.code;
+        return _ended;
     }
-    return ScriptExit::PASSED;
 }
 
 void ScriptRunner::step() {
@@ -107,19 +151,8 @@ void ScriptRunner::execute(const ScriptCommand& cmd) {
     Stage& stage = _runtime.stage();
     switch (cmd.kind) {
     case Kind::Wait:
-        for (std::int64_t i = 0; i < cmd.count; ++i) {
-            step();
-            checkExit();
-        }
-        break;
-    case Kind::WaitMs: {
-        const std::int64_t end = _clock.nowMs() + cmd.count;
-        while (_clock.nextFrameMs() <= end) {
-            step();
-            checkExit();
-        }
-        break;
-    }
+    case Kind::WaitMs:
+        break; // played by playFrame(), a frame a call
     case Kind::Move:
         deliver({InputEvent{K::PointerMove, {cmd.x, cmd.y}, 0}});
         break;

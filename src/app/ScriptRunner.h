@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -53,6 +54,13 @@ class ScriptRunner {
     /// and as soon as the application asks to exit (writing "application exited with code N").
     int run(const std::vector<ScriptCommand>& commands);
 
+    /// Plays `commands` a frame at a time, for a host that must hand control back between frames (a
+    /// browser's animation frames): each playFrame() runs the commands up to and including the next frame
+    /// and answers nothing, or the exit code once the script has ended as run() would end it. The commands
+    /// must outlive the playing.
+    void start(const std::vector<ScriptCommand>& commands);
+    std::optional<int> playFrame();
+
     /// One frame: the clock moves on by a frame, then the runtime ticks, then the frame hook runs.
     void step();
 
@@ -90,6 +98,14 @@ class ScriptRunner {
     std::ostream* _output;
     std::function<bool()> _frameHook;
     bool _skipShots = false;
+    // Where start() and playFrame() are: the next command, and the wait that command runs.
+    const std::vector<ScriptCommand>* _commands = nullptr;
+    std::size_t _next = 0;
+    bool _started = false;
+    bool _waiting = false;
+    std::int64_t _waitLeft = 0;  ///< frames, for wait
+    std::int64_t _waitEndMs = 0; ///< for wait-ms
+    std::optional<int> _ended;
 };
 
 } // namespace tav::app

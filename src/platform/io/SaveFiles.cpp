@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace tav {
 
@@ -223,7 +224,12 @@ WriteResult writeNewFile(const fs::path& folder, const std::string& plainName,
         fs::path target = folder / numberedName(plainName, n);
         int rc = -1;
         if (method == Method::NoReplaceRename) {
+#ifdef RENAME_NOREPLACE
             rc = ::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+#else
+            // A C library without renameat2 (the browser build's): as a filesystem without it.
+            errno = EINVAL;
+#endif
         } else if (method == Method::HardLink) {
             rc = ::link(tmp.c_str(), target.c_str());
             if (rc == 0) ::unlink(tmp.c_str());

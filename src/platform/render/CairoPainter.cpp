@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/render/CairoSurfaceCache.h"
+#include "platform/render/FontFiles.h"
 #include "platform/render/Glow.h"
 #include "platform/render/GradientFill.h"
 
@@ -355,9 +356,15 @@ struct CairoPainter::Impl {
         std::string key = familyFor(style.font) + (style.bold ? "|b" : "|") + (style.italic ? "i" : "");
         auto it = faces.find(key);
         if (it != faces.end()) return it->second;
-        cairo_font_face_t* f = cairo_toy_font_face_create(
-            familyFor(style.font).c_str(), style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-            style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_font_face_t* f = nullptr;
+#ifdef __EMSCRIPTEN__
+        // The browser has no font configuration to look faces up in: they come from the packed files.
+        f = fontFileFace(familyFor(style.font), style.bold, style.italic);
+#endif
+        if (!f)
+            f = cairo_toy_font_face_create(familyFor(style.font).c_str(),
+                                           style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                                           style.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         faces.emplace(key, f);
         return f;
     }
