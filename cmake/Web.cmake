@@ -14,6 +14,11 @@ endif()
 # service's file goes on this list.
 set(TAVIRELLE_WEB_JS_LIBRARIES
   ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/js/host.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/js/sound.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/js/fetch.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/js/download.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/js/links.js
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web/js/console.js
 )
 
 # Header-only libraries come from the machine's own include folder, which emscripten must not search as
