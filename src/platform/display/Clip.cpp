@@ -258,14 +258,16 @@ void Clip::rebuildChildren(int from, int to, ScriptBatch& batch) {
             continue;
         }
         if (!_library) continue;
-        if (element.kind == ElementKind::Clip && !tooDeep) tooDeep = levelsFromTop(*this) >= MAX_CLIP_NESTING;
-        if (element.kind == ElementKind::Clip && *tooDeep) {
-            if (std::exchange(_nestingReported, true)) continue;
-            reportFailure(Severity::Warning, "library",
-                          inQuotes(name()) + " (symbol " + inQuotes(_symbol->name) + ") lies " +
-                              std::to_string(MAX_CLIP_NESTING) + " levels deep; its clip " +
-                              inQuotes(element.name) + " is not built");
-            continue;
+        if (element.kind == ElementKind::Clip) {
+            if (!tooDeep) tooDeep = levelsFromTop(*this) >= MAX_CLIP_NESTING;
+            if (*tooDeep) {
+                if (std::exchange(_nestingReported, true)) continue;
+                reportFailure(Severity::Warning, "library",
+                              inQuotes(name()) + " (symbol " + inQuotes(_symbol->name) + ") lies " +
+                                  std::to_string(MAX_CLIP_NESTING) + " levels deep; its clip " +
+                                  inQuotes(element.name) + " is not built");
+                continue;
+            }
         }
         auto object = _library->instantiate(element, batch);
         if (!object) continue;

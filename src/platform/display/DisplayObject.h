@@ -136,9 +136,6 @@ class DisplayObject : public EventDispatcher, public std::enable_shared_from_thi
         invalidate();
         _dirtyBelow = true;
     }
-
-  public:
-  protected:
     /// Sets a field that changes what is drawn: nothing happens when it already holds the value, otherwise
     /// the value and invalidate() go together, so that no setter can forget to mark its object changed.
     template <class T, class V> void setDrawnField(T& field, V&& value) {
