@@ -306,6 +306,27 @@ TEST_F(ScriptRunnerTest, AnExitAskedForBeforeTheScriptRunsNothing) {
     EXPECT_FALSE(logged("first"));
 }
 
+// A host that hands control back between frames plays the same script a frame a call.
+TEST_F(ScriptRunnerTest, PlayingAFrameAtATimeStopsAfterEachFrame) {
+    ParsedScript script = parseInputScript("log a\nwait 2\nlog b\nwaitms 60\nexpect-label play\nlog c");
+    ASSERT_TRUE(script.ok());
+    ScriptRunner runner(runtime, clock, root, log, "t.txt", messages);
+    runner.start(script.commands);
+    std::vector<std::uint64_t> ticksAfterCall;
+    std::optional<int> code;
+    while (!(code = runner.playFrame()))
+        ticksAfterCall.push_back(runtime.ticks());
+    // wait 2, then the one frame due within 60 ms of 67 ms.
+    EXPECT_EQ(ticksAfterCall, (std::vector<std::uint64_t>{1, 2, 3}));
+    EXPECT_TRUE(logged("a") && logged("b"));
+    EXPECT_FALSE(logged("c"));
+    EXPECT_EQ(*code, 1) << "the failed check ends it as run() would";
+    EXPECT_EQ(messages.str(),
+              "t.txt:5: expect-label: expected the root on label \"play\", found \"intro\" (frame 1)\n");
+    EXPECT_EQ(runner.playFrame(), 1) << "and it stays ended";
+    EXPECT_EQ(runtime.ticks(), 3u);
+}
+
 TEST_F(ScriptRunnerTest, ExpectSoundChecksWhatTheRecordingSoundServiceStarted) {
     EXPECT_EQ(play("expect-sound clk"), 2) << "no sound service that records";
     EXPECT_NE(messages.str().find("t.txt:1: expect-sound: this run's sound service keeps no record"),

@@ -15,6 +15,8 @@ void tav_page_log(const char* line);
 void tav_page_output(const char* line);
 /// The script has played to its end or stopped, with this exit code.
 void tav_page_script_done(int code);
+/// The pointer over the canvas is a hand (over something to press) or the arrow.
+void tav_page_hand_cursor(int hand);
 /// The game has asked to end, with this code.
 void tav_page_exit(int code);
 /// The first frame is on the canvas: the page starts sending pointer, key and back events to the host.

@@ -5,6 +5,7 @@
 #include "app/ScriptFile.h"
 #include "app/ScriptRunner.h"
 #include "app/web/Page.h"
+#include "app/web/WebServices.h"
 #include "app/web/portable/AnimationFramePacer.h"
 #include "app/web/portable/BrowserKeys.h"
 #include "app/web/portable/CanvasPoint.h"
@@ -14,10 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/events/KeyEvent.h"
 #include "platform/io/DebugLog.h"
-#include "platform/media/SilentSoundSystem.h"
-#include "platform/media/Sound.h"
 #include "platform/media/SoundSystem.h"
-#include "platform/net/Address.h"
 #include "platform/render/StageRenderer.h"
 #include "platform/time/Clock.h"
 
@@ -62,8 +60,8 @@ struct WebHost::Impl {
     std::unique_ptr<ScriptRunner> runner;
     bool scriptPlaying = false;
     std::optional<AnimationFramePacer> pacer;
-    std::uint64_t frames = 0;
     bool ended = false;
+    bool handCursor = false;
 
     bool onFrameTime() const { return script.has_value(); }
 
@@ -74,11 +72,7 @@ struct WebHost::Impl {
     }
 
     void installServices() {
-        // Until the browser's own backends are in, sound is silent and the other services are the
-        // runtime's stand-ins (offline requests, links and saves logged).
-        installSoundSystem(
-            *runtime, std::make_shared<SilentSoundSystem>(ASSETS_DIR, SilentSoundSystem::Recording::Off));
-        runtime->services().rootAddress = fileAddressOf(std::string(ASSETS_DIR) + "/clips");
+        makeWebServices(*runtime, WebServicesOptions{ASSETS_DIR, options.mute, {}});
         installAds(*runtime, AdOptions{});
     }
 
@@ -176,18 +170,20 @@ bool WebHost::animationFrame(double nowMs) {
     if (!d.pacer) d.pacer.emplace(d.options.fps, toUs(nowMs));
     const int ticks = d.pacer->ticksDue(toUs(nowMs));
     for (int i = 0; i < ticks && !d.ended; ++i) {
-        ++d.frames;
         if (!d.scriptPlaying) {
             d.tick();
             continue;
         }
-        if (std::optional<int> code = d.runner->playFrame()) {
-            --d.frames; // the script's end runs no frame
-            d.endScript(*code);
-        }
+        if (std::optional<int> code = d.runner->playFrame()) d.endScript(*code);
     }
-    if (ticks > 0) d.present();
-    tav_page_frame_done(static_cast<double>(d.frames), emscripten_get_now() - began);
+    // Animation frames that ran no tick (a display faster than the game) are not the game's frames.
+    if (ticks == 0) return !d.ended;
+    d.present();
+    if (const bool hand = d.runtime->stage().wantsHandCursor(); hand != d.handCursor) {
+        d.handCursor = hand;
+        tav_page_hand_cursor(hand ? 1 : 0);
+    }
+    tav_page_frame_done(static_cast<double>(d.runtime->ticks()), emscripten_get_now() - began);
     return !d.ended;
 }
 

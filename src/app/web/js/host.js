@@ -51,6 +51,12 @@ mergeInto(LibraryManager.library, {
     tavPage.page()._scriptDone(code);
   },
 
+  tav_page_hand_cursor__deps: ['$tavPage'],
+  tav_page_hand_cursor: function (hand) {
+    tavPage.stage();
+    tavPage.canvas.style.cursor = hand ? 'pointer' : '';
+  },
+
   tav_page_exit__deps: ['$tavPage'],
   tav_page_exit: function (code) {
     var page = tavPage.page();
@@ -60,6 +66,14 @@ mergeInto(LibraryManager.library, {
     if (page._backArmed) {
       page._backArmed = false;
       history.go(page._backPressed ? -2 : -1);
+    }
+    // Still here (Escape, or nothing to go back to): a tap starts the game again.
+    var cover = document.getElementById('loading');
+    if (cover) {
+      cover.textContent = 'Tap to play again';
+      cover.classList.remove('gone');
+      cover.classList.add('ended');
+      cover.addEventListener('click', function () { location.reload(); });
     }
   },
 
