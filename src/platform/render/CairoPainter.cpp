@@ -570,36 +570,71 @@ void CairoPainter::endMask() {
     if (l.mask) cairo_surface_flush(l.mask);
 }
 
+namespace {
+// A layer's surface, with the device offset it was drawn at, kept after the layer ended.
+struct CairoKeptLayer final : KeptLayer {
+    explicit CairoKeptLayer(cairo_surface_t* s) : surface(cairo_surface_reference(s)) {}
+    ~CairoKeptLayer() override { cairo_surface_destroy(surface); }
+    CairoKeptLayer(const CairoKeptLayer&) = delete;
+    CairoKeptLayer& operator=(const CairoKeptLayer&) = delete;
+    cairo_surface_t* surface;
+};
+
+// Composites a layer's surface (placed by its device offset) onto `below` at the opacity, through the
+// layer's mask if it has one.
+void compositeLayer(cairo_t* below, cairo_surface_t* surface, cairo_surface_t* mask, const PixelBox& box,
+                    double opacity) {
+    cairo_surface_flush(surface);
+    cairo_save(below);
+    cairo_identity_matrix(below);
+    cairo_set_source_surface(below, surface, 0, 0);
+    if (mask) {
+        if (opacity < 1) {
+            // Scaling the coverage folds the opacity into the one mask operation.
+            unsigned char* m = cairo_image_surface_get_data(mask);
+            const int stride = cairo_image_surface_get_stride(mask);
+            const auto a = static_cast<unsigned>(std::lround(opacity * 255.0));
+            for (int y = 0; y < box.height(); ++y)
+                for (int x = 0; x < box.width(); ++x) {
+                    unsigned char& v = m[y * stride + x];
+                    v = static_cast<unsigned char>((v * a + 127u) / 255u);
+                }
+            cairo_surface_mark_dirty(mask);
+        }
+        cairo_mask_surface(below, mask, 0, 0);
+    } else {
+        cairo_paint_with_alpha(below, opacity);
+    }
+    cairo_restore(below);
+}
+} // namespace
+
 void CairoPainter::endLayer(double opacity) {
     if (_impl->layers.empty()) return;
     Impl::Layer l = _impl->layers.back();
     _impl->layers.pop_back(); // `l` now owns the layer's surfaces
     cairo_t* below = _impl->drawTarget();
-    if (l.surface && below && opacity > 0) {
-        cairo_surface_flush(l.surface);
-        cairo_save(below);
-        cairo_identity_matrix(below);
-        cairo_set_source_surface(below, l.surface, 0, 0);
-        if (l.mask) {
-            if (opacity < 1) {
-                // Scaling the coverage folds the opacity into the one mask operation.
-                unsigned char* m = cairo_image_surface_get_data(l.mask);
-                const int stride = cairo_image_surface_get_stride(l.mask);
-                const auto a = static_cast<unsigned>(std::lround(opacity * 255.0));
-                for (int y = 0; y < l.box.height(); ++y)
-                    for (int x = 0; x < l.box.width(); ++x) {
-                        unsigned char& v = m[y * stride + x];
-                        v = static_cast<unsigned char>((v * a + 127u) / 255u);
-                    }
-                cairo_surface_mark_dirty(l.mask);
-            }
-            cairo_mask_surface(below, l.mask, 0, 0);
-        } else {
-            cairo_paint_with_alpha(below, opacity);
-        }
-        cairo_restore(below);
-    }
+    if (l.surface && below && opacity > 0) compositeLayer(below, l.surface, l.mask, l.box, opacity);
     Impl::release(l);
+}
+
+std::shared_ptr<const KeptLayer> CairoPainter::endLayerKept(double opacity) {
+    if (_impl->layers.empty()) return nullptr;
+    const Impl::Layer& l = _impl->layers.back();
+    if (!l.surface || l.mask) {
+        endLayer(opacity);
+        return nullptr;
+    }
+    cairo_surface_flush(l.surface);
+    auto kept = std::make_shared<CairoKeptLayer>(l.surface);
+    endLayer(opacity);
+    return kept;
+}
+
+void CairoPainter::drawKeptLayer(const KeptLayer& layer, double opacity) {
+    cairo_t* below = _impl->drawTarget();
+    if (!below || opacity <= 0) return;
+    compositeLayer(below, static_cast<const CairoKeptLayer&>(layer).surface, nullptr, PixelBox{}, opacity);
 }
 
 } // namespace tav

@@ -46,6 +46,8 @@ class CairoPainter final : public Painter {
     void beginMask() override;
     void endMask() override;
     void endLayer(double opacity) override;
+    std::shared_ptr<const KeptLayer> endLayerKept(double opacity) override;
+    void drawKeptLayer(const KeptLayer& layer, double opacity) override;
 
   private:
     struct Impl;

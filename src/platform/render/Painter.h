@@ -15,6 +15,12 @@ namespace tav {
 
 class BitmapData;
 
+/// What a layer held when it ended, kept by the backend to be composited again without drawing it.
+class KeptLayer {
+  public:
+    virtual ~KeptLayer() = default;
+};
+
 /// Draws into a picture in device pixels. Drawing calls use the transform last set. Layers nest: each
 /// is an offscreen picture covering its bounds, composited onto what lies below when it ends.
 class Painter {
@@ -50,6 +56,11 @@ class Painter {
     virtual void endMask() = 0;
     /// Composites the open layer, through its mask if it has one, at the given opacity.
     virtual void endLayer(double opacity) = 0;
+    /// As endLayer for a layer without a mask, and hands back what it held (before the opacity), or null
+    /// when it held nothing.
+    virtual std::shared_ptr<const KeptLayer> endLayerKept(double opacity) = 0;
+    /// Composites a kept layer where it was drawn, under the current clip, as endLayer composited it.
+    virtual void drawKeptLayer(const KeptLayer& layer, double opacity) = 0;
 };
 
 } // namespace tav

@@ -217,7 +217,10 @@ void RenderTree::consume(DisplayObject& o, bool deep) {
     if (deep)
         if (Container* c = o.asContainer())
             for (const auto& child : c->children()) {
-                if (_cache) _cache->dropPicture(child.get());
+                if (_cache) {
+                    _cache->dropPicture(child.get());
+                    _cache->dropGlowLayer(child.get());
+                }
                 consume(*child, true);
             }
 }
@@ -229,7 +232,10 @@ void RenderTree::consumeFlagged(DisplayObject& o) {
         for (const auto& child : c->children()) {
             // A child marked itself may come with any flags inside (one just added): all of it is cleared.
             if (!child->isDirty() && !child->hasDirtyDescendant()) continue;
-            if (_cache) _cache->dropPicture(child.get());
+            if (_cache) {
+                _cache->dropPicture(child.get());
+                _cache->dropGlowLayer(child.get());
+            }
             if (child->isDirty())
                 consume(*child, true);
             else
@@ -252,6 +258,7 @@ void RenderTree::rebuild(RenderNode& n, DisplayObject& o, const Matrix& parentWo
     ++_visited;
     // A picture still shows the content when only the object's own settings changed since it was made.
     const bool contentChanged = o.hasDirtyDescendant();
+    if (contentChangedFor(o)) dropGlowLayer(n, o);
     std::shared_ptr<const BitmapData> picture;
     PixelBox pictureBox = n.pictureBox;
     const bool wasPicture = n.fromPicture && n.object == &o;
@@ -648,6 +655,7 @@ void RenderTree::updateNode(RenderNode& n, const Matrix& parentWorld, GlowReach 
     const bool isRoot = role == Role::Root;
     ++_visited;
     DisplayObject& o = *n.object;
+    if (contentChangedFor(o)) dropGlowLayer(n, o);
     if (!isRoot && (n.fromPicture || o.cacheAsBitmap())) {
         // A picture is remade, or placed anew, as a whole (rebuild keeps it when its content is the same).
         addDamage(n.region, margin, &n);
@@ -896,6 +904,10 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
     const PixelBox layer = layerIn(clip);
     if (layer.empty()) return;
     const PixelBox wholeLayer = layerIn(whole);
+    if (glowing && !masked && keepsGlowLayer(n)) {
+        drawGlowLayer(p, n, wholeLayer);
+        return;
+    }
     p.beginLayer(layer, wholeLayer);
     drawContent(p, n, layer, wholeLayer, 1.0);
     for (const GlowFilter& g : n.glows)
@@ -906,6 +918,44 @@ void RenderTree::drawNode(Painter& p, const RenderNode& n, const PixelBox& clip,
         p.endMask();
     }
     p.endLayer(n.alpha);
+}
+
+bool RenderTree::contentChangedFor(const DisplayObject& o) {
+    // A leaf's own flag covers its content (its path, text or pixels); a container's content is below it.
+    return o.hasDirtyDescendant() || (!o.asContainer() && o.isDirty());
+}
+
+void RenderTree::dropGlowLayer(RenderNode& n, const DisplayObject& o) {
+    n.contentChangedIn = _generation;
+    if (_cache && _flags == DirtyFlags::Consume) _cache->dropGlowLayer(&o);
+}
+
+bool RenderTree::keepsGlowLayer(const RenderNode& n) const {
+    // A change of the content still pending (a tree that leaves the flags to the renderer) would not be
+    // in what the renderer keeps. Content that changed in this very update (an animation inside) is
+    // likely to change again: its layer is drawn only as far as the clip needs, as long as it keeps
+    // changing, and kept once it holds still.
+    if (!_cache || !n.hasRef || n.object->isDirty() || n.object->hasDirtyDescendant()) return false;
+    return n.contentChangedIn != _generation;
+}
+
+void RenderTree::drawGlowLayer(Painter& p, const RenderNode& n, const PixelBox& wholeLayer) const {
+    // Blurring is the costly part of a glow, and it depends only on the content, its device transform and
+    // the glows: the whole layer is drawn and blurred once, and then only composited under each clip, in
+    // partial and full redraws alike.
+    const SurfaceCache::GlowLayer* kept = _cache->glowLayer(n.object);
+    if (kept && kept->world == n.world && kept->glows == n.glows && kept->scaleX == _filterScaleX &&
+        kept->scaleY == _filterScaleY && kept->box == wholeLayer) {
+        if (kept->pixels) p.drawKeptLayer(*kept->pixels, n.alpha);
+        return;
+    }
+    p.beginLayer(wholeLayer, wholeLayer);
+    drawContent(p, n, wholeLayer, wholeLayer, 1.0);
+    for (const GlowFilter& g : n.glows)
+        p.applyGlow(g, _filterScaleX, _filterScaleY);
+    std::shared_ptr<const KeptLayer> pixels = p.endLayerKept(n.alpha);
+    _cache->keepGlowLayer(
+        n.object, {n.ref, n.world, n.glows, _filterScaleX, _filterScaleY, wholeLayer, std::move(pixels)});
 }
 
 void RenderTree::drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole,

@@ -66,8 +66,9 @@ struct RenderNode {
     /// What it hides when drawn straight onto the picture (a large opaque fill), once known.
     mutable std::optional<PixelBox> hides;
 
-    std::uint64_t changedIn = 0; ///< the tree's last build or update that recorded it afresh
-    std::uint64_t movedIn = 0;   ///< ... that moved it (or an ancestor) in the stacking order
+    std::uint64_t changedIn = 0;        ///< the tree's last build or update that recorded it afresh
+    std::uint64_t movedIn = 0;          ///< ... that moved it (or an ancestor) in the stacking order
+    std::uint64_t contentChangedIn = 0; ///< ... that saw its content change (see RenderTree::drawGlowLayer)
 };
 
 /// Whether building and updating clears the objects' dirty flags (one renderer per stage should) or leaves
@@ -191,6 +192,14 @@ class RenderTree {
     void drawNode(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole) const;
     void drawContent(Painter& p, const RenderNode& n, const PixelBox& clip, const PixelBox& whole,
                      double opacity) const;
+    /// Whether what the object draws inside its own placement changed since it was last consumed.
+    static bool contentChangedFor(const DisplayObject& o);
+    /// Lets go of the object's kept glow layer (see drawGlowLayer): its content changed.
+    void dropGlowLayer(RenderNode& n, const DisplayObject& o);
+    /// Whether a glowing node's layer may be kept in the cache and taken from it.
+    bool keepsGlowLayer(const RenderNode& n) const;
+    /// Composites the glowing node's whole layer, `wholeLayer`, kept or made now, under the clip.
+    void drawGlowLayer(Painter& p, const RenderNode& n, const PixelBox& wholeLayer) const;
 
     RenderNode _root;
     Matrix _rootToDevice;

@@ -297,10 +297,12 @@ SurfaceCache::~SurfaceCache() = default;
 void SurfaceCache::trim() {
     _impl->trim();
     std::erase_if(_pictures, [](const auto& entry) { return entry.second.of.expired(); });
+    std::erase_if(_glowLayers, [](const auto& entry) { return entry.second.of.expired(); });
 }
 void SurfaceCache::clear() {
     _impl->clear();
     _pictures.clear();
+    _glowLayers.clear();
 }
 
 const SurfaceCache::Picture* SurfaceCache::picture(const DisplayObject* object, double scaleX,
@@ -320,12 +322,28 @@ void SurfaceCache::dropPicture(const DisplayObject* object) {
     _pictures.erase(object);
 }
 
+const SurfaceCache::GlowLayer* SurfaceCache::glowLayer(const DisplayObject* object) const {
+    auto it = _glowLayers.find(object);
+    if (it == _glowLayers.end() || it->second.of.lock().get() != object) return nullptr;
+    return &it->second;
+}
+
+void SurfaceCache::keepGlowLayer(const DisplayObject* object, GlowLayer layer) {
+    _glowLayers[object] = std::move(layer);
+}
+
+void SurfaceCache::dropGlowLayer(const DisplayObject* object) {
+    _glowLayers.erase(object);
+}
+
 SurfaceCache::Stats SurfaceCache::stats() const {
     std::size_t pictureBytes = 0;
     for (const auto& [object, p] : _pictures)
         pictureBytes += static_cast<std::size_t>(p.box.area()) * 4;
-    return {_impl->entries.size() + _pictures.size(), _impl->bytes + pictureBytes, _impl->hits,
-            _impl->misses};
+    for (const auto& [object, g] : _glowLayers)
+        pictureBytes += static_cast<std::size_t>(g.box.area()) * 4;
+    return {_impl->entries.size() + _pictures.size() + _glowLayers.size(), _impl->bytes + pictureBytes,
+            _impl->hits, _impl->misses};
 }
 
 } // namespace tav

@@ -3,17 +3,21 @@
 // (as a one-byte mask of device pixels) and the pixels of every gradient, keyed by everything they are
 // made from. Partial and full redraws, and one-off pictures that share the cache, composite the same
 // pieces, so caching changes no pixel: a piece is always made whole, never only the part a band needs.
+#include "platform/core/Geometry.h"
+#include "platform/display/Filters.h"
 #include "platform/render/PixelBox.h"
 #include <cstddef>
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace tav {
 
 class BitmapData;
 class DisplayObject;
+class KeptLayer;
 
 class SurfaceCache {
   public:
@@ -53,6 +57,22 @@ class SurfaceCache {
     /// The object's content changed: its picture no longer shows it.
     void dropPicture(const DisplayObject* object);
 
+    /// The layer of a glowing object, its glows applied, as the renderer that tracks its changes last saw
+    /// its content: it holds for the same device transform, glows, scales and layer box.
+    struct GlowLayer {
+        std::weak_ptr<DisplayObject> of;
+        Matrix world;
+        std::vector<GlowFilter> glows;
+        double scaleX = 1, scaleY = 1;
+        PixelBox box;
+        std::shared_ptr<const KeptLayer> pixels;
+    };
+    /// The glow layer kept of `object`, or null.
+    const GlowLayer* glowLayer(const DisplayObject* object) const;
+    void keepGlowLayer(const DisplayObject* object, GlowLayer layer);
+    /// The object's content changed: its glow layer no longer shows it.
+    void dropGlowLayer(const DisplayObject* object);
+
     /// The backend's side (CairoSurfaceCache.h); only the painter uses it.
     struct Impl;
     Impl& impl() { return *_impl; }
@@ -60,6 +80,7 @@ class SurfaceCache {
   private:
     std::unique_ptr<Impl> _impl;
     std::unordered_map<const DisplayObject*, Picture> _pictures;
+    std::unordered_map<const DisplayObject*, GlowLayer> _glowLayers;
 };
 
 } // namespace tav

@@ -4,6 +4,8 @@
 
 #include "Scenes.h"
 #include "platform/display/Text.h"
+#include "platform/render/Painter.h"
+#include "platform/render/SurfaceCache.h"
 
 #include <gtest/gtest.h>
 
@@ -376,6 +378,85 @@ TEST_F(StageRendererTest, AContainerCachedAsABitmapIsPlacedFromItsPicture) {
             EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
         }
         // A full redraw places the picture the frames kept, if it still shows the content.
+        r.invalidateAll();
+        r.render(local);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+    }
+}
+
+// A glowing object is blurred once: its layer, glow applied, is kept and composited under every later
+// clip, in partial and full redraws, until its content, device transform or glow changes.
+TEST_F(StageRendererTest, AGlowIsBlurredOnceAndKeptUntilWhatItShowsChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(Container& card, Shape& part, Shape& mover, const std::function<void()>& frame)>
+            change;
+        bool kept;
+    };
+    const GlowFilter glow{0xFFFFFF, 1, 8, 8, 4, 3, false, false};
+    const std::vector<Case> cases = {
+        {"something crossing its glow", [](Container&, Shape&, Shape& m, const auto&) { m.setX(m.x() + 9); },
+         true},
+        {"faded", [](Container& c, Shape&, Shape&, const auto&) { c.setAlpha(0.5); }, true},
+        {"glow off and on again",
+         [](Container& c, Shape&, Shape&, const auto& frame) {
+             const std::vector<Filter> glows = c.filters();
+             c.setFilters({});
+             frame();
+             c.setFilters(glows);
+         },
+         true},
+        {"moved by a fraction", [](Container& c, Shape&, Shape&, const auto&) { c.setX(c.x() + 0.5); },
+         false},
+        {"a stronger glow",
+         [](Container& c, Shape&, Shape&, const auto&) {
+             c.setFilters({GlowFilter{0xFFFFFF, 1, 8, 8, 6, 3, false, false}});
+         },
+         false},
+        {"a part inside moved", [](Container&, Shape& p, Shape&, const auto&) { p.setX(p.x() + 3); }, false},
+        {"a part inside recoloured",
+         [](Container&, Shape& p, Shape&, const auto&) {
+             p.clear();
+             p.addGraphic(
+                 ShapeGraphic{VectorPath::rect(0, 0, 20, 12), Color{0x00FF00, 1}, FillRule::NonZero, {}});
+         },
+         false},
+        {"a part inside raised", [](Container& c, Shape& p, Shape&, const auto&) { c.setChildIndex(&p, 1); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Stage local{200, 150, 30};
+        StageRenderer r{200, 150, 300, 200};
+        auto part = rectShape(0, 0, 20, 12, Color{0xFF0000, 1});
+        part->setPosition(10, 30);
+        auto card = group({part, filledShape(VectorPath::ellipse(25, 25, 22, 18), Color{0x3366CC, 1})});
+        card->setPosition(60, 40);
+        card->setFilters({glow});
+        auto mover = rectShape(0, 0, 10, 10, Color{0x202020, 1});
+        mover->setPosition(40, 70); // across the glow's left edge
+        local.addChild(rectShape(0, 0, 200, 150, Color{0xF0E0D0, 1}));
+        local.addChild(card);
+        local.addChild(mover);
+        r.render(local);
+        // Content just built is kept from the first frame that finds it unchanged.
+        r.invalidateAll();
+        r.render(local);
+        const SurfaceCache::GlowLayer* first = r.cache()->glowLayer(card.get());
+        ASSERT_NE(first, nullptr);
+        const std::shared_ptr<const KeptLayer> before = first->pixels;
+        c.change(*card, *part, *mover, [&] { r.render(local); });
+        r.render(local);
+        EXPECT_FALSE(r.lastFrame().fullRedraw);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        const SurfaceCache::GlowLayer* now = r.cache()->glowLayer(card.get());
+        EXPECT_EQ(now && now->pixels == before, c.kept);
+        // Later frames that cut the glow, and a full redraw, composite what is kept as it is now (a
+        // content that just changed is kept from the first frame it holds still).
+        mover->setY(mover->y() + 5);
+        r.render(local);
+        EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
+        EXPECT_NE(r.cache()->glowLayer(card.get()), nullptr);
         r.invalidateAll();
         r.render(local);
         EXPECT_EQ(differingPixels(r.frame(), drawStage(local, 200, 150, 300, 200)), 0);
