@@ -34,7 +34,7 @@ bool WebAudioSoundSystem::loaded(const std::string& name) {
     if (_unreadable.count(name)) return false;
     const std::string file = findSoundFile(_assetsDir, name);
     std::ifstream in(file, std::ios::binary);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (file.empty() || in.bad() || bytes.empty()) {
         reportFailure(Severity::Error, "sound", "cannot read the sound file " + file + "; it stays silent");
         _unreadable.insert(name);

@@ -42,18 +42,14 @@ mergeInto(LibraryManager.library, {
         if (ctx.state === 'running') return;
         ctx.resume().catch(function () {}); // refused without a gesture; the next one tries again
       };
-      var forget = function () {
-        gestures.forEach(function (type) {
-          window.removeEventListener(type, resume, true);
-        });
-      };
+      // Kept for the whole run: a phone suspends the audio again for a call or an alarm, and the next
+      // touch brings it back.
       gestures.forEach(function (type) {
         window.addEventListener(type, resume, true);
       });
       ctx.onstatechange = function () {
         TavSound.report.started = ctx.state === 'running';
         if (ctx.state !== 'running') return;
-        forget();
         TavSound.playbacks.forEach(function (p) {
           TavSound.begin(p);
         });
