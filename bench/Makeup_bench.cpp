@@ -1,5 +1,6 @@
 // What the makeup screen costs: one frame while the brush moves and paints (the pointer move with its hit
 // tests, the tick and the redraw of what changed), and rebuilding a full makeup record on a face.
+#include "FullFace.h"
 #include "MakeupGame.h"
 #include "app/ObjectPath.h"
 #include "makeover/FaceLayers.h"
@@ -15,6 +16,7 @@ namespace tav {
 namespace {
 
 using bench::MakeupGame;
+using bench::paintWholeFace;
 using game::GameRoot;
 
 // The lipstick moves over the lips piece by piece, one pointer move a frame; after each pass the colour is
@@ -63,19 +65,8 @@ void BM_MakeupReplay(benchmark::State& state) {
     Container& face = *g.find("doll").asContainer();
     game::MakeUpRecord records[2];
     for (int r = 0; r < 2; ++r) {
-        game::MakeUpFrames frames;
-        for (const game::FaceLayer& desc : game::FACE_LAYERS) {
-            Clip& layer = *game::layerOf(face, desc);
-            const int colour = 2 + r;
-            layer.gotoAndStop(colour);
-            frames.*(desc.frame) = colour;
-            if (Container* hits = layer.getChildAs<Container>(game::HIT_GROUP))
-                for (const auto& hit : hits->children())
-                    if (auto p = app::findShapePoint(*hit)) game::revealPiecesAt(layer, *p);
-            game::setCheekOpacity(layer, 0, 1);
-            game::setCheekOpacity(layer, 1, 1);
-        }
-        game::storeMakeUp(face, frames, records[r]);
+        paintWholeFace(
+            face, [r](const game::FaceLayer&) { return 2 + r; }, records[r]);
     }
     int next = 0;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // What the show page costs: saving its picture (drawn, encoded and handed to the save dialog) and dressing
 // and making up the display doll as another doll. The camera's flash frames are in Screens_bench.cpp.
 #include "BenchGame.h"
+#include "FullFace.h"
 #include "app/ObjectPath.h"
 #include "makeover/FaceLayers.h"
 #include "makeover/LayerParts.h"
@@ -14,11 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace tav {
 namespace {
 
+using bench::paintWholeFace;
 using game::GameRoot;
 
 /// A save dialog that takes the bytes and cancels at once, so that saving a thousand pictures keeps none.
@@ -59,19 +62,9 @@ struct ShowGame : bench::Game {
             outfit.acc1Frame = 8;
             outfit.acc2Frame = 16 + n;
             record.dress = outfit;
-            game::MakeUpFrames frames;
-            for (const game::FaceLayer& desc : game::FACE_LAYERS) {
-                Clip& layer = *game::layerOf(f, desc);
-                const int colour = std::min(n + 1, desc.lastColourFrame);
-                layer.gotoAndStop(colour);
-                frames.*(desc.frame) = colour;
-                if (Container* hits = layer.getChildAs<Container>(game::HIT_GROUP))
-                    for (const auto& hit : hits->children())
-                        if (auto p = app::findShapePoint(*hit)) game::revealPiecesAt(layer, *p);
-                game::setCheekOpacity(layer, 0, 1);
-                game::setCheekOpacity(layer, 1, 1);
-            }
-            game::storeMakeUp(f, frames, record.makeUp);
+            paintWholeFace(
+                f, [n](const game::FaceLayer& desc) { return std::min(n + 1, desc.lastColourFrame); },
+                record.makeUp);
         }
     }
     MouseEvent click() { return MouseEvent(MouseEvent::CLICK, true, {690, 540}, {0, 0}, false); }
