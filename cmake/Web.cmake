@@ -27,20 +27,8 @@ set(web_headers ${CMAKE_CURRENT_BINARY_DIR}/web-headers)
 file(MAKE_DIRECTORY ${web_headers})
 file(CREATE_LINK /usr/include/nlohmann ${web_headers}/nlohmann SYMBOLIC)
 
-add_library(tavirelle_warnings INTERFACE)
-target_compile_options(tavirelle_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion
-  # size_t is 32 bits here: hashes that mix 64-bit constants into one are meant to drop the high half.
-  -Wno-shorten-64-to-32)
-if(TAVIRELLE_WERROR)
-  target_compile_options(tavirelle_warnings INTERFACE -Werror)
-endif()
-
-configure_file(src/BuildSettings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
-add_custom_target(tavirelle_commit
-  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}
-    -DOUT=${CMAKE_CURRENT_BINARY_DIR}/generated/BuildCommit.h -DCOMMIT=${TAVIRELLE_COMMIT}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/WriteCommit.cmake
-  BYPRODUCTS ${CMAKE_CURRENT_BINARY_DIR}/generated/BuildCommit.h)
+# size_t is 32 bits here: hashes that mix 64-bit constants into one are meant to drop the high half.
+target_compile_options(tavirelle_warnings INTERFACE -Wno-shorten-64-to-32)
 
 # Sources of the folders, less the files matching `exclude` (a regular expression).
 function(tavirelle_web_sources out exclude)
