@@ -39,6 +39,7 @@ function watchPage() {
     g.drawImage(stage, 0, 0, 800, 600);
     return g.getImageData(0, 0, 800, 600).data;
   };
+  test.snapshot = snapshot;
   const log = console.log.bind(console);
   console.log = (...args) => {
     const line = args.map(String).join(' ');
@@ -134,14 +135,7 @@ function fromBase64(base64) {
 function pictureScript(name) {
   let pixels;
   if (name === null) {
-    const stage = document.getElementById('stage');
-    const copy = document.createElement('canvas');
-    copy.width = 800;
-    copy.height = 600;
-    const g = copy.getContext('2d', { willReadFrequently: true });
-    g.imageSmoothingEnabled = false;
-    g.drawImage(stage, 0, 0, 800, 600);
-    pixels = g.getImageData(0, 0, 800, 600).data;
+    pixels = window.__tavirelleTest.snapshot();
   } else {
     pixels = window.__tavirelleTest.captures[name];
     if (!pixels) return null;
